@@ -1,0 +1,49 @@
+// The file operations a save is made of, behind one seam, so tests can fail the Nth call
+// (as a full disk or a lost device would) and check that nothing was lost. `host()` is
+// the real POSIX file system; every call returns 0 or the errno it failed with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Creates a new file for writing; fails with EEXIST when the name is taken.
+  [[nodiscard]] virtual int createExclusive(const std::string& path, int& fd) = 0;
+  // Writes all of `bytes`.
+  [[nodiscard]] virtual int write(int fd, std::span<const std::uint8_t> bytes) = 0;
+  // Flushes the file's data to the device.
+  [[nodiscard]] virtual int sync(int fd) = 0;
+  [[nodiscard]] virtual int close(int fd) = 0;
+  // Makes `to` a second name of `from`.
+  [[nodiscard]] virtual int link(const std::string& from, const std::string& to) = 0;
+  // Atomically replaces `to` by `from`.
+  [[nodiscard]] virtual int rename(const std::string& from, const std::string& to) = 0;
+  // Removes a name; used only for clean-up, so it is never failed on purpose.
+  virtual int remove(const std::string& path) = 0;
+  // Makes renames in a directory durable; best effort.
+  virtual int syncDirectory(const std::string& directory) = 0;
+  // The whole content of a file, or nothing when it cannot be opened or read.
+  virtual std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) = 0;
+  virtual bool exists(const std::string& path) = 0;
+
+  // The machine's own file system.
+  static FileSystem& host();
+};
+
+// The directory part of a path ("." for a bare name).
+std::string directoryOf(const std::string& path);
+// The last component of a path.
+std::string baseNameOf(const std::string& path);
+// `name` made absolute against the current directory; spelling kept, "." and ".." parts kept.
+std::string absolutePath(const std::string& name);
+
+}  // namespace platform
