@@ -1,0 +1,74 @@
+// The colours the user chose for the contents and details windows: twenty elements, each
+// one of sixteen fixed palette colours, kept program-wide, read from `color.lst` at start
+// and written back at the end. Consumers never keep an index: they ask `ColorOf` each time
+// they make a brush or set a text colour.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/base/FileSystem.h"
+#include "platform/base/Rgb.h"
+
+namespace catalog {
+
+// The twenty elements in their fixed order: the order of `color.lst`, of colour templates
+// and of the Colours dialog's list.
+enum class ColorElement : int {
+  TofCFieldsText,
+  TofCFieldsBackground,
+  TofCLabelsText,
+  TofCLabelsBackground,
+  TofCLetterButtonActiveText,
+  TofCLetterButtonActiveBackground,
+  TofCLetterButtonDisabledText,
+  TofCLetterButtonDisabledBackground,
+  TofCPages,
+  TofCToolBar,
+  TofCWindowBackground,
+  DWTopLineText,
+  DWTopLineBackground,
+  DWOtherFieldsText,
+  DWOtherFieldsBackground,
+  DWLabelsText,
+  DWLabelsBackground,
+  DWPages,
+  DWToolBar,
+  DWWindowBackground,
+};
+constexpr int kColorElementCount = 20;
+constexpr int kPaletteSize = 16;
+
+// The sixteen fixed colours, by palette index.
+platform::Rgb ColorPalette(int index);
+
+// The name the Colours dialog shows for an element ("TofC Fields Text" ...).
+const char* displayNameOf(ColorElement element);
+
+// The palette index an element has when no `color.lst` exists.
+std::int32_t defaultIndexOf(ColorElement element);
+
+// One palette index per element.
+using ColorScheme = std::array<std::int32_t, kColorElementCount>;
+
+// The program-wide scheme.
+ColorScheme& colorScheme();
+
+constexpr const char* kColorFileName = "color.lst";
+
+// Reads `color.lst` from the working directory into the program-wide scheme; a missing
+// file keeps the defaults, a short file makes the elements it does not hold wholly white,
+// an index outside the palette becomes that element's default.
+void LoadColorScheme(platform::FileSystem& fs = platform::FileSystem::host());
+
+// Writes the program-wide scheme to `color.lst`, replacing it safely; silent on failure.
+void SaveColorScheme(platform::FileSystem& fs = platform::FileSystem::host());
+
+// The palette colour of an element in the program-wide scheme.
+platform::Rgb ColorOf(ColorElement element);
+
+// The scheme `color.lst`'s bytes describe (the rules of LoadColorScheme).
+ColorScheme decodeColorFile(std::span<const std::uint8_t> bytes);
+
+}  // namespace catalog
