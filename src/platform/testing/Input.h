@@ -1,0 +1,45 @@
+// Real input for window tests: mouse clicks and keys delivered as Qt events through the
+// whole event path (accelerators, dialog keyboard handling, the focused control), then
+// the posted messages they cause are handled before the call returns.
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Keys.h"
+
+namespace platform::ui {
+class Window;
+}
+
+namespace platform::testing {
+
+using platform::ui::Point;
+using platform::ui::Window;
+
+// Clicks, double-clicks or right-clicks the centre of control `id` of `dialog`.
+void click(Window& dialog, int id);
+void doubleClick(Window& dialog, int id);
+void rightClick(Window& dialog, int id);
+// The same at a point of a window's client area.
+void clickAt(Window& window, Point at);
+void doubleClickAt(Window& window, Point at);
+void rightClickAt(Window& window, Point at);
+// The single steps of a left-button click, at a point of the window's client area
+// (the point may lie outside the window, as when the mouse leaves it while pressed).
+void pressLeft(Window& window, Point at);
+void moveMouse(Window& window, Point to);
+void releaseLeft(Window& window, Point at);
+
+// Presses and releases a key on the widget with the focus (modifiers: KeyModifier flags).
+void pressKey(platform::ui::VirtualKey key, unsigned modifiers = platform::ui::NoModifier);
+// Types Windows-1252 text, one key per character, into the widget with the focus.
+void typeKeys(std::string_view text);
+// Handles everything queued on the event loop (posted messages, repaints).
+void processEvents();
+// Shows the top-level window of `window` and makes it the active window.
+void activate(Window& window);
+// The id of the focused control, 0 when no control has the focus.
+int focusedId();
+
+}  // namespace platform::testing

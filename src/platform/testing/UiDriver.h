@@ -1,0 +1,117 @@
+// The driver of window tests. While a UiDriver exists, modal dialogs, message boxes, the
+// file dialog and the help window do not wait for a user: they are answered from the
+// script the test gives, in the order given per name, and every message box is recorded.
+// A dialog or box that the script does not expect fails the test and is closed, so no
+// test can hang; expectations never met fail the test when the driver goes away.
+//
+//   UiDriver ui;
+//   ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) { typeKeys("Dune"); }).endWith(IDOK);
+//   ui.expectMessageBox("ERROR").answer(IDYES);
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ModalInterceptor.h"
+
+namespace platform::ui {
+class Dialog;
+class Window;
+}  // namespace platform::ui
+
+namespace platform::testing {
+
+using platform::ui::Dialog;
+using platform::ui::Window;
+
+// The one application object of a test process, made on first use (offscreen).
+platform::ui::Application& testApplication();
+
+struct RecordedMessageBox {
+  Window* owner = nullptr;
+  std::string text;
+  std::string caption;
+  unsigned icon = 0;     // MB_ICON* bits
+  unsigned buttons = 0;  // MB_OK, MB_YESNO ...
+  platform::ui::MessageBoxKind kind = platform::ui::MessageBoxKind::Program;
+  int answer = 0;
+};
+
+struct RecordedHelp {
+  Window* owner = nullptr;
+  std::string fileName;
+};
+
+class DialogExpectation {
+ public:
+  // Runs `action` inside the dialog, from its event loop, once it is shown.
+  DialogExpectation& run(std::function<void(Dialog&)> action);
+  // Ends the dialog with `id` after the action (if it did not end the dialog itself).
+  DialogExpectation& endWith(int id);
+
+ private:
+  friend class UiDriver;
+  std::string nameOrCaption;
+  std::function<void(Dialog&)> action;
+  std::optional<int> endId;
+  bool met = false;
+};
+
+class MessageBoxExpectation {
+ public:
+  // Answers with `id` (the default: the box's first button).
+  MessageBoxExpectation& answer(int id);
+  // Matches only a box with exactly this text.
+  MessageBoxExpectation& withText(std::string_view text);
+
+ private:
+  friend class UiDriver;
+  std::string caption;
+  std::optional<std::string> text;
+  std::optional<int> answerId;
+  bool met = false;
+};
+
+class UiDriver : public platform::ui::ModalInterceptor {
+ public:
+  UiDriver();
+  ~UiDriver() override;
+  UiDriver(const UiDriver&) = delete;
+  UiDriver& operator=(const UiDriver&) = delete;
+
+  // A modal dialog whose resource name or caption is `nameOrCaption`.
+  DialogExpectation& expectDialog(std::string_view nameOrCaption);
+  // A message box with this caption.
+  MessageBoxExpectation& expectMessageBox(std::string_view caption);
+  // The next open-file dialog answers `name`, or nothing (cancel).
+  void expectFileDialog(std::optional<std::string> name);
+
+  const std::vector<RecordedMessageBox>& messageBoxes() const { return messageBoxes_; }
+  const std::vector<RecordedHelp>& helpRequests() const { return helpRequests_; }
+  // The patterns the file dialogs were opened with.
+  const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
+  // Names of the modal dialogs shown, in order.
+  const std::vector<std::string>& dialogsShown() const { return dialogsShown_; }
+
+  void dialogStarted(Dialog& dialog) override;
+  int messageBox(const platform::ui::MessageBoxRequest& request) override;
+  std::optional<std::string> openFile(Window* owner, std::string_view pattern) override;
+  void showHelp(Window* owner, std::string_view fileName) override;
+
+ private:
+  platform::ui::ModalInterceptor* previous_ = nullptr;
+  std::deque<DialogExpectation> dialogs_;
+  std::deque<MessageBoxExpectation> boxes_;
+  std::deque<std::optional<std::string>> files_;
+  std::vector<RecordedMessageBox> messageBoxes_;
+  std::vector<RecordedHelp> helpRequests_;
+  std::vector<std::string> fileDialogs_;
+  std::vector<std::string> dialogsShown_;
+};
+
+}  // namespace platform::testing

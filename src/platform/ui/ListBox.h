@@ -1,0 +1,41 @@
+// A list box bound by id: sorted (style::Sorted) or in insertion order, single or
+// multiple selection (style::MultipleSelection). Texts are Windows-1252. The parent gets
+// LBN_SELCHANGE when the user changes the selection and LBN_DBLCLK on a double click.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace platform::ui {
+
+class ListBox : public Control {
+ public:
+  ListBox(Dialog& parent, int id);
+  ~ListBox() override;
+
+  int addString(std::string_view text);
+  int insertString(int index, std::string_view text);
+  void deleteString(int index);
+  void clearList();
+  int count() const;
+  std::string string(int index) const;
+  std::vector<std::string> strings() const;
+  int findString(std::string_view prefix, int after = -1) const;
+  int findStringExact(std::string_view text, int after = -1) const;
+
+  // Single selection: the selected item or -1. Multiple selection: the caret item.
+  int selectedIndex() const;
+  void setSelectedIndex(int index);
+  // Multiple selection.
+  bool isSelected(int index) const;
+  void select(int index);
+  void unselect(int index);
+  std::vector<int> selectedIndices() const;
+  int topIndex() const;
+  void setTopIndex(int index);
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,43 @@
+// The seam through which the test driver (platform/testing) takes over everything that
+// would wait for the user: modal dialogs, message boxes, the file dialog and the help
+// window. The program never uses it; without an interceptor the real windows appear.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/MessageBox.h"
+
+namespace platform::ui {
+
+class Dialog;
+class Window;
+
+struct MessageBoxRequest {
+  Window* owner = nullptr;
+  std::string text;
+  std::string caption;
+  unsigned flags = 0;
+  MessageBoxKind kind = MessageBoxKind::Program;
+};
+
+class ModalInterceptor {
+ public:
+  virtual ~ModalInterceptor() = default;
+  // A modal dialog is shown and its loop is about to run. The interceptor must make sure
+  // the dialog ends (endDialog) from the event loop.
+  virtual void dialogStarted(Dialog& dialog) = 0;
+  // Answers a message box instead of showing it.
+  virtual int messageBox(const MessageBoxRequest& request) = 0;
+  // Answers the open-file dialog.
+  virtual std::optional<std::string> openFile(Window* owner, std::string_view pattern) = 0;
+  // Takes a help request instead of opening the help window.
+  virtual void showHelp(Window* owner, std::string_view fileName) = 0;
+};
+
+// Installs `interceptor` (null: none); returns the previous one.
+ModalInterceptor* setModalInterceptor(ModalInterceptor* interceptor);
+ModalInterceptor* modalInterceptor();
+
+}  // namespace platform::ui

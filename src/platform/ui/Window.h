@@ -1,0 +1,118 @@
+// A window of the program: a C++ object that owns its on-screen widget and handles
+// messages. `send` runs the handler now, `post` queues it on the event loop (delivered
+// later, in posting order). Qt events reach the handler as Windows messages (mouse,
+// keys, focus, paint, close); `defaultMessage` runs the platform's own processing, so
+// an override can act before or after it or replace it. The program decides when a
+// window object dies: the widget is only a view and never deletes its C++ object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Message.h"
+
+namespace platform::ui {
+
+namespace detail {
+struct WindowImpl;
+}
+
+enum class Repaint { No, Yes };
+
+class Window {
+ public:
+  // A window object without a widget yet; `parent` (may be null) is its owner.
+  explicit Window(Window* parent);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs the handler for the message now and returns its result.
+  Result send(Message message, WParam wParam = 0, LParam lParam = 0);
+  // Queues the message; it is handled from the event loop after earlier posted messages.
+  // Messages still queued when the window object dies are dropped.
+  void post(Message message, WParam wParam = 0, LParam lParam = 0);
+
+  // The handler. The base version turns WM_COMMAND into command() (code 0, clicks and
+  // accelerators) or notify() (other notification codes) and gives everything else to
+  // defaultMessage.
+  virtual Result message(Message message, WParam wParam, LParam lParam);
+  // The platform's own processing of the message: for a Qt event being handled, the
+  // widget's normal behaviour; for a sent message, what Windows would do (WM_SETTEXT sets
+  // the text, WM_CLOSE closes, SC_CLOSE sends WM_CLOSE, BM_SETSTATE pushes a button...).
+  Result defaultMessage(Message message, WParam wParam, LParam lParam);
+  // A command from a control (clicked), an accelerator or a menu, by id.
+  virtual void command(int id);
+  // A control notification other than a click (EN_CHANGE, LBN_SELCHANGE ...).
+  virtual void notify(int id, int code);
+  // Asked before the window closes; the base answers true.
+  virtual bool canClose();
+  // Runs once the widget exists (a dialog: after its controls exist and were set up).
+  virtual void setUp();
+
+  // Creates a plain child widget at `rect` (parent's client coordinates), shown.
+  void createChild(const Rect& rect);
+  // Creates a popup without caption at `screenRect` (ShadowStrip-like), shown, disabled.
+  void createPopup(const Rect& screenRect);
+  // True while the widget exists.
+  bool exists() const;
+  // The WM_CLOSE path: canClose of this window and its child windows; if all agree, destroy.
+  // Returns true when the window was destroyed.
+  bool close();
+  // Sends WM_DESTROY and deletes the widget (and the widgets of child windows); the C++
+  // objects stay alive.
+  void destroy();
+
+  Window* parent() const;
+  // The child window objects, in creation order.
+  const std::vector<Window*>& children() const;
+  // The control id (0 for windows that are not controls).
+  int id() const;
+
+  // The window text through WM_GETTEXT / WM_SETTEXT (Windows-1252).
+  std::string caption();
+  void setCaption(std::string_view text);
+
+  void show();
+  void hide();
+  bool isVisible() const;
+  void enable();
+  void disable();
+  bool isEnabled() const;
+  void setFocus();
+  bool hasFocus() const;
+  // The window of this program that has the keyboard focus, or null.
+  static Window* focused();
+
+  // The outer rectangle in screen pixels.
+  Rect windowRect() const;
+  // The client area: (0, 0) to its size.
+  Rect clientRect() const;
+  // Moves and sizes the outer rectangle (screen pixels for top-level windows, the
+  // parent's client coordinates for child windows).
+  void moveWindow(const Rect& rect, Repaint repaint);
+  Point clientToScreen(Point p) const;
+  Point screenToClient(Point p) const;
+
+  // Schedules a repaint of the whole window.
+  void invalidate();
+  // Repaints the whole window now.
+  void repaintNow();
+
+  void captureMouse();
+  void releaseMouse();
+  bool hasMouseCapture() const;
+  // The window's icon, from the bitmap or icon resource of that name.
+  void setIcon(std::string_view resourceName);
+
+  // The platform's per-window state; for platform/ui and platform/testing only.
+  detail::WindowImpl& impl() const { return *impl_; }
+
+ private:
+  std::unique_ptr<detail::WindowImpl> impl_;
+};
+
+}  // namespace platform::ui
