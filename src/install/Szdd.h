@@ -1,0 +1,28 @@
+// The platform's compressed-file format (SZDD, as the DOS COMPRESS tool writes it), read
+// with libmspack's decompressor from bytes already in memory. A file without the SZDD
+// signature is not compressed and stands for itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/base/ByteWriter.h"
+
+namespace installer {
+
+// The stored "missing character" of a compressed file (0 when none was stored), or
+// nothing when `bytes` are not compressed.
+std::optional<char> szddMissingCharacter(std::span<const std::uint8_t> bytes);
+
+// The name the file had before compression: a compressed file whose name ends with '_'
+// gets its missing character back in that place; every other name stays as it is.
+std::string expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes);
+
+// Writes the expanded content of `bytes` (or `bytes` themselves when not compressed) to
+// `sink`; false when the compressed data are damaged or the sink fails.
+[[nodiscard]] bool expandInto(std::span<const std::uint8_t> bytes, platform::ByteSink& sink);
+
+}  // namespace installer
