@@ -1,0 +1,119 @@
+#include "catalog/data/CatalogRecord.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "catalog/data/FileImage.h"
+#include "catalog/data/LetterCollection.h"
+#include "catalog/data/Ordering.h"
+
+namespace catalog {
+namespace {
+
+// The program-wide creation counter; never reset while the program runs.
+std::int32_t serialCounter = 0;
+
+std::int32_t takeSerial() {
+  return orderingSettings().serialTieBreak == SerialTieBreak::On ? ++serialCounter : 0;
+}
+
+std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+}  // namespace
+
+CatalogRecord::CatalogRecord(int capacity) : serial_(takeSerial()), capacity_(static_cast<std::int16_t>(capacity)) {
+  assert(capacity >= 0 && capacity <= LetterCollection::kMaxCount && "field capacity out of range");
+}
+
+CatalogRecord::CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t* fields, std::uint32_t size,
+                             int count, int capacity, int growthStep)
+    : image_(image),
+      fields_(fields),
+      size_(size),
+      serial_(takeSerial()),
+      count_(static_cast<std::int16_t>(count)),
+      capacity_(static_cast<std::int16_t>(capacity)),
+      growthStep_(static_cast<std::int16_t>(growthStep)) {
+  image_->retain();
+}
+
+std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, const std::uint8_t* fields,
+                                                        std::uint32_t size, int count, int capacity,
+                                                        int growthStep) {
+  return std::unique_ptr<CatalogRecord>(
+      new CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
+}
+
+CatalogRecord::~CatalogRecord() { releaseFields(); }
+
+void CatalogRecord::releaseFields() {
+  if (image_) image_->release();
+  else delete[] fields_;
+  image_ = nullptr;
+  fields_ = nullptr;
+}
+
+std::unique_ptr<CatalogRecord> CatalogRecord::copy() const {
+  auto twin = std::make_unique<CatalogRecord>(count_);
+  if (size_ > 0) {
+    auto bytes = std::make_unique<std::uint8_t[]>(size_);
+    std::memcpy(bytes.get(), fields_, size_);
+    twin->replaceFields(std::move(bytes), size_, count_);
+  }
+  return twin;
+}
+
+std::string_view CatalogRecord::field(int index) const {
+  if (index < 0 || index >= count_) return {};
+  const std::uint8_t* p = fields_;
+  for (int i = 0; i < index; ++i) p += 2 + lengthAt(p);
+  return {reinterpret_cast<const char*>(p + 2), lengthAt(p)};
+}
+
+std::string_view CatalogRecord::storedFields() const {
+  return {reinterpret_cast<const char*>(fields_), size_};
+}
+
+void CatalogRecord::setField(int index, std::string_view text) {
+  assert(index >= 0 && index < LetterCollection::kMaxCount && "field index out of range");
+  if (text.size() > kMaxFieldLength) text = text.substr(0, kMaxFieldLength);
+
+  // The stored form before the field, and after it.
+  std::uint32_t before = size_;
+  std::uint32_t after = size_;
+  if (index < count_) {
+    const std::uint8_t* p = fields_;
+    for (int i = 0; i < index; ++i) p += 2 + lengthAt(p);
+    before = static_cast<std::uint32_t>(p - fields_);
+    after = before + 2 + lengthAt(p);
+  }
+  const int padding = index > count_ ? index - count_ : 0;  // empty fields appended first
+  const std::uint32_t size = before + 2u * padding + 2 + static_cast<std::uint32_t>(text.size()) + (size_ - after);
+
+  auto bytes = std::make_unique<std::uint8_t[]>(size);
+  std::uint8_t* out = bytes.get();
+  if (before) std::memcpy(out, fields_, before);
+  out += before;
+  std::memset(out, 0, 2u * padding);
+  out += 2u * padding;
+  *out++ = static_cast<std::uint8_t>(text.size());
+  *out++ = static_cast<std::uint8_t>(text.size() >> 8);
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  out += text.size();
+  if (size_ > after) std::memcpy(out, fields_ + after, size_ - after);
+  replaceFields(std::move(bytes), size, index < count_ ? count_ : index + 1);
+}
+
+void CatalogRecord::replaceFields(std::unique_ptr<std::uint8_t[]> fields, std::uint32_t size, int count) {
+  releaseFields();
+  fields_ = fields.release();
+  size_ = size;
+  count_ = static_cast<std::int16_t>(count);
+  // The list grows by its growth step, like the stored collection it came from.
+  const int step = growthStep_ > 0 ? growthStep_ : 1;
+  int capacity = capacity_ > 0 ? capacity_ : 0;
+  while (capacity < count) capacity += step;
+  capacity_ = static_cast<std::int16_t>(capacity > LetterCollection::kMaxCount ? LetterCollection::kMaxCount : capacity);
+}
+
+}  // namespace catalog

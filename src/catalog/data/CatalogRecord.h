@@ -1,0 +1,80 @@
+// One catalogue entry: a list of 8-bit texts indexed by RecordField and a serial number
+// that orders records with equal titles by creation. Records read from a data file keep
+// their texts inside the file's loaded image (shared, reference-counted) and copy them
+// into a compact buffer of their own only when a field is changed, so a large catalogue
+// costs little more memory than its file. Records are used on one thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "catalog/data/RecordField.h"
+
+namespace catalog {
+
+namespace detail {
+class FileImage;
+}
+
+class CatalogRecord {
+ public:
+  // The longest text a field can hold: its stored length is 16 bits.
+  static constexpr std::size_t kMaxFieldLength = 0xFFFF;
+
+  // A record with no fields and room for `capacity` of them (it grows one field at a
+  // time); takes the next serial number when serial numbering is on.
+  explicit CatalogRecord(int capacity = kFieldCount);
+  ~CatalogRecord();
+  CatalogRecord(const CatalogRecord&) = delete;
+  CatalogRecord& operator=(const CatalogRecord&) = delete;
+
+  // A new record holding a copy of every field of this one, in order, with a serial of its own.
+  [[nodiscard]] std::unique_ptr<CatalogRecord> copy() const;
+
+  // How many fields the record holds (14 for records made here; files may give fewer).
+  int fieldCount() const { return count_; }
+  // The text of field `index`; empty for an empty field and for one the record does not hold.
+  std::string_view field(int index) const;
+  std::string_view field(RecordField f) const { return field(fieldIndex(f)); }
+  std::string_view title() const { return field(0); }
+
+  // Replaces field `index`, first appending empty fields when the record holds fewer;
+  // a text longer than kMaxFieldLength is cut there.
+  void setField(int index, std::string_view text);
+  void setField(RecordField f, std::string_view text) { setField(fieldIndex(f), text); }
+  // Adds a field after the last one.
+  void appendField(std::string_view text) { setField(count_, text); }
+
+  // Creation number, unique within the run (0 when serial numbering was off); never stored.
+  std::int32_t serial() const { return serial_; }
+
+  // The field list's stored capacity and growth step (written back to the data file).
+  int capacity() const { return capacity_; }
+  int growthStep() const { return growthStep_; }
+
+  // The fields in their stored form: for each, a 16-bit little-endian length and the bytes.
+  std::string_view storedFields() const;
+
+  // A record over `size` bytes of stored fields inside `image`, already checked to hold
+  // exactly `count` well-formed fields; the caller accounts for the image reference.
+  static std::unique_ptr<CatalogRecord> overImage(detail::FileImage& image, const std::uint8_t* fields,
+                                                  std::uint32_t size, int count, int capacity, int growthStep);
+
+ private:
+  struct Adopt {};
+  CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t* fields, std::uint32_t size, int count,
+                int capacity, int growthStep);
+  void replaceFields(std::unique_ptr<std::uint8_t[]> fields, std::uint32_t size, int count);
+  void releaseFields();
+
+  detail::FileImage* image_ = nullptr;  // the image `fields_` points into; null when owned
+  const std::uint8_t* fields_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::int32_t serial_ = 0;
+  std::int16_t count_ = 0;
+  std::int16_t capacity_ = 0;
+  std::int16_t growthStep_ = 1;
+};
+
+}  // namespace catalog

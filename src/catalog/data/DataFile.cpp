@@ -1,0 +1,122 @@
+#include "catalog/data/DataFile.h"
+
+#include <algorithm>
+
+#include "catalog/data/CatalogFile.h"
+#include "catalog/data/CatalogTypes.h"
+#include "catalog/data/FileImage.h"
+#include "platform/base/ByteReader.h"
+
+namespace catalog {
+namespace {
+
+constexpr int kMaxCount = LetterCollection::kMaxCount;
+// The fewest bytes a stored record takes: type id, count, capacity, growth step.
+constexpr std::size_t kMinRecordBytes = 8;
+
+// The capacity a loaded collection gets: the stored one or the count, whichever is
+// larger, but never more than a collection can hold.
+int loadedCapacity(int stored, int count) { return std::min(std::max(stored, count), kMaxCount); }
+
+std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::FileImage& image) {
+  const int count = in.i16();
+  const int capacity = in.i16();
+  const int growthStep = in.i16();
+  if (!in.ok() || count < 0 || count > kMaxCount || 2u * static_cast<std::size_t>(count) > in.remaining())
+    return nullptr;
+  const std::size_t start = in.position();
+  for (int i = 0; i < count; ++i) in.countedString();
+  if (!in.ok()) return nullptr;
+  return CatalogRecord::overImage(image, image.bytes().data() + start,
+                                  static_cast<std::uint32_t>(in.position() - start), count,
+                                  loadedCapacity(capacity, count), growthStep);
+}
+
+bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sorting, LetterCollection& out) {
+  const int count = in.i16();
+  const int capacity = in.i16();
+  const int growthStep = in.i16();
+  if (!in.ok() || count < 0 || count > kMaxCount || kMinRecordBytes * static_cast<std::size_t>(count) > in.remaining())
+    return false;
+  LetterCollection letter(loadedCapacity(capacity, count), growthStep);
+  letter.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    // Only records belong in a letter; a null object or any other type is damage.
+    if (in.u16() != kCatalogRecordTypeId || !in.ok()) return false;
+    auto record = readRecord(in, image);
+    if (!record) return false;
+    letter.appendLoaded(std::move(record));
+  }
+  if (sorting == Sorting::Sorted) in.u8();  // duplicates allowed: always so here
+  if (!in.ok()) return false;
+  out = std::move(letter);
+  return true;
+}
+
+void decodeInto(detail::FileImage& image, Sorting sorting, DecodedDataFile& out) {
+  platform::ByteReader in(image.bytes());
+  const std::uint16_t magic = in.u16();
+  if (!in.ok() || (magic != kDataFileMagic && magic != kOlderDataFileMagic)) {
+    // Older files start with the letters themselves.
+    in.clearError();
+    in.seek(0);
+  } else {
+    const std::string_view creator = in.shortString();
+    if (!in.ok()) {
+      out.error = LoadError::CreatorUnreadable;
+      return;
+    }
+    if (creator != kCreatorName) {
+      out.error = LoadError::ForeignCreator;
+      out.creator = std::string(creator);
+      return;
+    }
+    out.keyFirst = in.u8();
+    out.keyLast = in.u8();
+    out.hasKeyRange = in.ok();
+  }
+  for (LetterCollection& letter : out.letters) {
+    if (!readLetter(in, image, sorting, letter)) {
+      out.error = LoadError::Damaged;
+      for (LetterCollection& l : out.letters) l.clear();
+      return;
+    }
+  }
+  // Whatever follows the last letter belongs to no one here.
+}
+
+}  // namespace
+
+DecodedDataFile decodeDataFile(std::vector<std::uint8_t> bytes, Sorting sorting) {
+  DecodedDataFile out;
+  auto* image = new detail::FileImage(std::move(bytes));
+  image->retain();  // held while decoding, so clearing a half-read letter cannot free it
+  decodeInto(*image, sorting, out);
+  image->release();
+  return out;
+}
+
+bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst, int keyLast) {
+  platform::ByteWriter out(sink);
+  out.u16(kDataFileMagic);
+  out.shortString(kCreatorName);
+  out.u8(static_cast<std::uint8_t>(keyFirst));
+  out.u8(static_cast<std::uint8_t>(keyLast));
+  for (const LetterCollection& letter : letters) {
+    out.i16(static_cast<std::int16_t>(letter.count()));
+    out.i16(static_cast<std::int16_t>(std::max(letter.capacity(), letter.count())));
+    out.i16(static_cast<std::int16_t>(letter.growthStep()));
+    for (int i = 0; i < letter.count(); ++i) {
+      const CatalogRecord& record = letter.at(i);
+      out.u16(kCatalogRecordTypeId);
+      out.i16(static_cast<std::int16_t>(record.fieldCount()));
+      out.i16(static_cast<std::int16_t>(std::max(record.capacity(), record.fieldCount())));
+      out.i16(static_cast<std::int16_t>(record.growthStep()));
+      out.bytes(record.storedFields());
+    }
+    if (sorting == Sorting::Sorted) out.u8(1);
+  }
+  return out.flush();
+}
+
+}  // namespace catalog

@@ -1,0 +1,49 @@
+// The data file's byte layout: decoding a whole file image into 26 letter collections and
+// encoding them back. Decoding checks every count and length against the bytes that are
+// left before anything is allocated from it; records keep their texts inside the image.
+// The catalogue turns a LoadError into the messages the user sees.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/data/LetterCollection.h"
+#include "platform/base/ByteWriter.h"
+
+namespace catalog {
+
+enum class Sorting;
+
+constexpr std::uint16_t kDataFileMagic = 0xFE20;
+constexpr std::uint16_t kOlderDataFileMagic = 0xFEEF;
+// The creator name this program writes and accepts: none.
+inline constexpr std::string_view kCreatorName = "";
+
+enum class LoadError {
+  None,
+  CreatorUnreadable,  // magic present, the rest of the header missing
+  ForeignCreator,     // written by another program; `creator` names it
+  Damaged,            // a count, length or type id that the bytes cannot hold
+};
+
+using Letters = std::array<LetterCollection, 26>;
+
+struct DecodedDataFile {
+  LoadError error = LoadError::None;
+  std::string creator;  // the stored creator name, for ForeignCreator
+  bool hasKeyRange = false;  // false for headerless files: the key range stays as it is
+  int keyFirst = 0;
+  int keyLast = 0;
+  Letters letters;  // filled only when error is None
+};
+
+// Reads a whole data file; the records keep `bytes` alive while any of them uses it.
+[[nodiscard]] DecodedDataFile decodeDataFile(std::vector<std::uint8_t> bytes, Sorting sorting);
+
+// Writes header and the 26 letters in stored form; false when the sink failed.
+[[nodiscard]] bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst,
+                                  int keyLast);
+
+}  // namespace catalog

@@ -1,0 +1,38 @@
+// The bytes of a loaded data file, shared by the records whose texts point into them and
+// freed with the last of those records. Counting is not atomic: the catalogue lives on
+// one thread.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace catalog::detail {
+
+class FileImage {
+ public:
+  explicit FileImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  FileImage(const FileImage&) = delete;
+  FileImage& operator=(const FileImage&) = delete;
+
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  // Adds `n` users at once (a load hands out many references in one go).
+  void retain(std::size_t n = 1) { refs_ += n; }
+  // Drops one user; the image goes with the last.
+  void release() {
+    assert(refs_ > 0 && "file image released more often than retained");
+    if (--refs_ == 0) delete this;
+  }
+  // Frees an image that nobody took a reference to.
+  void releaseIfUnused() {
+    if (refs_ == 0) delete this;
+  }
+
+ private:
+  ~FileImage() = default;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t refs_ = 0;
+};
+
+}  // namespace catalog::detail

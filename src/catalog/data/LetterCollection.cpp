@@ -1,0 +1,72 @@
+#include "catalog/data/LetterCollection.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "catalog/data/Ordering.h"
+
+namespace catalog {
+
+LetterCollection::LetterCollection(int capacity, int growthStep, int limit)
+    : capacity_(capacity), growthStep_(growthStep), limit_(limit) {}
+
+CatalogRecord& LetterCollection::at(int index) {
+  assert(index >= 0 && index < count() && "record index out of range");
+  return *records_[static_cast<std::size_t>(index)];
+}
+
+const CatalogRecord& LetterCollection::at(int index) const {
+  assert(index >= 0 && index < count() && "record index out of range");
+  return *records_[static_cast<std::size_t>(index)];
+}
+
+void LetterCollection::grow() {
+  if (count() < capacity_) return;
+  const int step = growthStep_ > 0 ? growthStep_ : 1;
+  capacity_ = std::min(limit_, std::max(capacity_, count()) + step);
+}
+
+std::unique_ptr<CatalogRecord> LetterCollection::insertSorted(std::unique_ptr<CatalogRecord> record) {
+  assert(record && "filing a null record");
+  const auto at = std::lower_bound(records_.begin(), records_.end(), record,
+                                   [](const auto& held, const auto& added) { return compareRecords(*held, *added) < 0; });
+  return insertAt(static_cast<int>(at - records_.begin()), std::move(record));
+}
+
+std::unique_ptr<CatalogRecord> LetterCollection::insertAt(int index, std::unique_ptr<CatalogRecord> record) {
+  assert(record && "filing a null record");
+  if (full()) return record;
+  grow();
+  index = std::clamp(index, 0, count());
+  records_.insert(records_.begin() + index, std::move(record));
+  return nullptr;
+}
+
+std::unique_ptr<CatalogRecord> LetterCollection::take(int index) {
+  assert(index >= 0 && index < count() && "record index out of range");
+  auto record = std::move(records_[static_cast<std::size_t>(index)]);
+  records_.erase(records_.begin() + index);
+  return record;
+}
+
+int LetterCollection::indexOf(const CatalogRecord* record) const {
+  for (std::size_t i = 0; i < records_.size(); ++i)
+    if (records_[i].get() == record) return static_cast<int>(i);
+  return -1;
+}
+
+void LetterCollection::clear() { records_.clear(); }
+
+void LetterCollection::resort(int growthStep) {
+  std::stable_sort(records_.begin(), records_.end(),
+                   [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
+  capacity_ = count();
+  growthStep_ = growthStep;
+}
+
+void LetterCollection::appendLoaded(std::unique_ptr<CatalogRecord> record) {
+  assert(count() < limit_ && "loaded collection over its limit");
+  records_.push_back(std::move(record));
+}
+
+}  // namespace catalog

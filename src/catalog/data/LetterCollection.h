@@ -1,0 +1,62 @@
+// The records filed under one letter: kept in the catalogue's order (or, for an unsorted
+// catalogue, in insertion order), duplicates allowed, owning its records. A letter holds
+// at most 16380 records, the most the data file can store; the capacity and growth step
+// are those of the stored collection and are written back as they are.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "catalog/data/CatalogRecord.h"
+
+namespace catalog {
+
+class LetterCollection {
+ public:
+  static constexpr int kMaxCount = 16380;
+
+  // An empty collection with the given capacity and growth step. `limit` caps the number
+  // of records; only a collection that is never saved (the hidden records) may pass more.
+  explicit LetterCollection(int capacity = 1, int growthStep = 1, int limit = kMaxCount);
+  LetterCollection(LetterCollection&&) noexcept = default;
+  LetterCollection& operator=(LetterCollection&&) noexcept = default;
+
+  int count() const { return static_cast<int>(records_.size()); }
+  bool empty() const { return records_.empty(); }
+  bool full() const { return count() >= limit_; }
+  int capacity() const { return capacity_; }
+  int growthStep() const { return growthStep_; }
+
+  // The record at `index` (0 <= index < count()).
+  CatalogRecord& at(int index);
+  const CatalogRecord& at(int index) const;
+
+  // Files `record` after every record that does not compare greater; gives it back
+  // untouched when the collection is full, else returns null.
+  [[nodiscard]] std::unique_ptr<CatalogRecord> insertSorted(std::unique_ptr<CatalogRecord> record);
+  // Inserts at `index` (clamped to 0..count()); gives the record back when full.
+  [[nodiscard]] std::unique_ptr<CatalogRecord> insertAt(int index, std::unique_ptr<CatalogRecord> record);
+  // Takes the record at `index` out; the records after it move up by one.
+  std::unique_ptr<CatalogRecord> take(int index);
+  // Index of that very record object, or -1.
+  int indexOf(const CatalogRecord* record) const;
+  // Destroys every record; capacity and growth step stay.
+  void clear();
+
+  // Re-orders the records by compareRecords, keeping equal ones in their present order;
+  // the capacity becomes the count and the growth step `growthStep`.
+  void resort(int growthStep);
+  // Adds a record read from a file at the end, in file order; the caller has checked room.
+  void appendLoaded(std::unique_ptr<CatalogRecord> record);
+  // Reserves room for `n` more records without changing the stored capacity.
+  void reserve(int n) { records_.reserve(records_.size() + static_cast<std::size_t>(n)); }
+
+ private:
+  void grow();
+  std::vector<std::unique_ptr<CatalogRecord>> records_;
+  int capacity_;
+  int growthStep_;
+  int limit_;
+};
+
+}  // namespace catalog
