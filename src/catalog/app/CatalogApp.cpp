@@ -1,0 +1,51 @@
+#include "catalog/app/CatalogApp.h"
+
+#include "catalog/app/Hotkeys.h"
+#include "catalog/colors/ColorScheme.h"
+#include "platform/ui/MessageBox.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
+    : application_(kName, argc, argv), afterStart_(afterStart) {
+  if (acquireSingleInstance(kName)) initFirstInstance();
+  startInstance();
+}
+
+CatalogApp::~CatalogApp() = default;
+
+void CatalogApp::initFirstInstance() {
+  firstInstance_ = true;
+  LoadColorScheme();
+}
+
+void CatalogApp::startInstance() {
+  createMainWindow();
+  if (!frame_) return;
+  installAccelerators(hotkeys(), frame_->contents());
+}
+
+void CatalogApp::createMainWindow() {
+  if (!firstInstance_) return;
+  frame_ = std::make_unique<MainFrame>(afterStart_);
+  application_.setMainWindow(frame_.get());
+  // A polite end (SIGTERM, SIGHUP, SIGINT, logout) closes the frame as Alt+F4 does.
+  application_.setPoliteEndHandler([frame = frame_.get()] { frame->post(WM_SYSCOMMAND, SC_CLOSE); });
+  frame_->create();
+  if (frame_->exists()) frame_->show();
+}
+
+int CatalogApp::run() {
+  if (!firstInstance_) {
+    messageBox(nullptr, "Program is already running.", "INFO", MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
+  if (!frame_->exists()) return 0;
+  application_.run();
+  installAccelerators({}, nullptr);
+  return 0;
+}
+
+}  // namespace catalog

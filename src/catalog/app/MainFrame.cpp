@@ -1,0 +1,80 @@
+#include "catalog/app/MainFrame.h"
+
+#include "platform/ui/Dialog.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+namespace {
+
+// Becomes true when the frame starts to close and never goes back.
+bool frameClosing = false;
+
+}  // namespace
+
+MainFrame::MainFrame(AfterStart afterStart) : FrameWindow("TOMEVOX"), afterStart_(afterStart) {}
+
+MainFrame::~MainFrame() = default;
+
+bool MainFrame::closing() { return frameClosing; }
+
+void MainFrame::setUp() {
+  FrameWindow::setUp();
+  setIcon("ICON_1");
+  contents_ = std::make_unique<ContentsWindow>(*this);
+  contents_->create();
+  if (!contents_->exists()) {
+    contents_.reset();
+    destroy();
+    return;
+  }
+  const Rect outer = contents_->windowRect();
+  contents_->moveWindow({0, 0, outer.width(), outer.height()}, Repaint::No);
+  setClientSize(outer.size());
+  moveWindow({0, 0, windowRect().width(), windowRect().height()}, Repaint::Yes);
+  contents_->refreshPage();
+  contents_->show();
+  if (afterStart_ == AfterStart::Close) post(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+bool MainFrame::finishDetailsWindow() {
+  Dialog* details = contents_ ? contents_->detailsWindow() : nullptr;
+  if (!details) return false;
+  details->command(IDOK);
+  return true;
+}
+
+Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
+  switch (message) {
+    case WM_ACTIVATE: {
+      const Result r = FrameWindow::message(message, wParam, lParam);
+      if (!contents_) return r;
+      if (contents_->isEnabled()) contents_->setFocus();
+      else if (Dialog* details = contents_->detailsWindow()) details->send(WM_ACTIVATE, wParam, 0);
+      return r;
+    }
+    case WM_SYSCOMMAND:
+      if (wParam != SC_CLOSE) return FrameWindow::message(message, wParam, lParam);
+      frameClosing = true;
+      finishDetailsWindow();
+      post(WM_CLOSE);
+      return 0;
+    case WM_CLOSE:
+      frameClosing = true;
+      if (finishDetailsWindow()) post(WM_CLOSE);
+      else close();
+      return 0;
+    case WM_QUERYENDSESSION:
+      send(WM_CLOSE);
+      return 1;
+    case WM_DESTROY:
+      frameClosing = true;
+      contents_.reset();  // saves the colours, the pick lists and the catalogue
+      return FrameWindow::message(message, wParam, lParam);
+    default:
+      return FrameWindow::message(message, wParam, lParam);
+  }
+}
+
+}  // namespace catalog

@@ -1,0 +1,40 @@
+// The program's main window: a fixed-size top-level window whose whole client area is the
+// contents window. It passes activation on, and closing — by Exit, Alt+F4, the close box,
+// the end of the session or a polite signal — always goes through the same path, which
+// first saves an open details window as its OK button would.
+#pragma once
+
+#include <memory>
+
+#include "catalog/contents/ContentsWindow.h"
+#include "platform/ui/FrameWindow.h"
+
+namespace catalog {
+
+enum class AfterStart { Stay, Close };
+
+class MainFrame : public platform::ui::FrameWindow {
+ public:
+  explicit MainFrame(AfterStart afterStart = AfterStart::Stay);
+  ~MainFrame() override;
+
+  // The dialog resource the contents window is built from.
+  static const char* contentsDialogName() { return "BOOK_DLG"; }
+
+  void setUp() override;
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override;
+
+  ContentsWindow* contents() const { return contents_.get(); }
+  static bool closing();
+
+ private:
+  void closeFrame();
+  // Runs the details window's OK command when one is open; true when it was.
+  bool finishDetailsWindow();
+
+  std::unique_ptr<ContentsWindow> contents_;
+  AfterStart afterStart_;
+};
+
+}  // namespace catalog

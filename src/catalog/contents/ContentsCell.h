@@ -1,0 +1,29 @@
+// An edit control that shows one field of a record in its own colours and tells its
+// window when it loses the focus, when its text becomes very short and when it is
+// double-clicked. The contents window's 36 cells are read-only; the details window's
+// fields are editable cells of the same kind.
+#pragma once
+
+#include "catalog/controls/PrivateMessages.h"
+#include "platform/ui/Edit.h"
+
+namespace catalog {
+
+class ContentsCell : public platform::ui::Edit {
+ public:
+  // A cell holding at most 78 typed characters unless `capacity` says otherwise;
+  // `helpId` is the right-click help dialog that explains it.
+  ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78, int helpId = 0);
+  ~ContentsCell() override;
+
+  platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
+
+  const ColorPair& colors() const { return colors_; }
+  int helpId() const { return helpId_; }
+
+ private:
+  ColorPair colors_{{0, 0, 0}, {255, 255, 255}};
+  int helpId_;
+};
+
+}  // namespace catalog

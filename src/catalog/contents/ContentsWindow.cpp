@@ -1,0 +1,232 @@
+#include "catalog/contents/ContentsWindow.h"
+
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/contents/BookDialog.h"
+#include "catalog/data/Ordering.h"
+#include "catalog/data/PrintFieldSet.h"
+#include "catalog/lists/ListValues.h"
+#include "catalog/lists/PickLists.h"
+#include "platform/ui/MessageBox.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int kMaxSavedCaption = 127;
+
+}  // namespace
+
+ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
+  takeSchemeColours();
+  createBinder();
+  createCatalog();
+  catalog_->load();
+  // A file that could not be read leaves an empty catalogue under the same name; the
+  // catalogue keeps the unread file's bytes aside before it first saves over it.
+  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  mergeListValues();
+  letter_ = 'A';
+}
+
+ContentsWindow::~ContentsWindow() {
+  SaveColorScheme();
+  hidden_.restoreHidden(*catalog_, notices_);
+  savePickLists();
+  if (exists()) hide();
+  binder_.reset();
+  catalog_->save();
+  catalog_.reset();
+}
+
+void ContentsWindow::createBinder() { binder_ = std::make_unique<PageBinder>(*this); }
+
+void ContentsWindow::createCatalog() {
+  loadPickLists();
+  catalog_ = std::make_unique<CatalogFile>(notices_, Sorting::Sorted, platform::CaseMode::Insensitive);
+  CatalogFile::setKeyRange(fieldIndex(RecordField::title), fieldIndex(RecordField::title));
+  CatalogFile::setSerialTieBreak(SerialTieBreak::On);
+  CatalogFile::setPrintFieldSet(PrintFieldSet().set());
+}
+
+void ContentsWindow::mergeListValues() {
+  const MergeOutcome outcome = catalog::mergeListValues(*catalog_);
+  for (const ListKind kind : kListKinds)
+    if (outcome.refused[slotOf(kind)] > 0) notices_.notify(listFullNotice(kind));
+}
+
+void ContentsWindow::takeSchemeColours() {
+  windowBackground_ = ColorOf(ColorElement::TofCWindowBackground);
+  labels_ = {ColorOf(ColorElement::TofCLabelsText), ColorOf(ColorElement::TofCLabelsBackground)};
+  pages_ = ColorOf(ColorElement::TofCPages);
+  toolBar_ = ColorOf(ColorElement::TofCToolBar);
+}
+
+void ContentsWindow::setUp() {
+  Dialog::setUp();
+  savedCaption_ = parent()->caption().substr(0, kMaxSavedCaption);
+  updateCaption();
+}
+
+void ContentsWindow::updateCaption() {
+  // The full path as spelled: a name cut short could name another file.
+  parent()->setCaption(savedCaption_ + " - " + catalog_->fileName());
+}
+
+LetterCount ContentsWindow::letterCount() const {
+  return [this](char letter) { return catalog_->letter(letter).count(); };
+}
+
+bool ContentsWindow::atLastPage() const { return catalog::atLastPage(position(), letterCount()); }
+
+bool ContentsWindow::atFirstPage() const { return catalog::atFirstPage(position()); }
+
+bool ContentsWindow::canPageDown() const {
+  return catalog::canPageDown(position(), letterCount(), binder_->isPageFull());
+}
+
+void ContentsWindow::refreshPage() {
+  letter_ = catalog_->currentLetter();
+  binder_->clearPage();
+  if (highlightedCell_ >= 0) {
+    binder_->colourCell(highlightedCell_, Highlight::No);
+    highlightedCell_ = -1;
+  }
+  if (firstIndex_ <= catalog_->current().count()) binder_->fillPage(*catalog_, firstIndex_);
+  else firstIndex_ = 0;
+  if (atFirstPage()) disableItem(bookId::pageUp);
+  else enableItem(bookId::pageUp);
+  if (canPageDown()) enableItem(bookId::pageDown);
+  else disableItem(bookId::pageDown);
+  binder_->focusFirstCell();
+  const std::string heading(1, letter_);
+  setItemText(bookId::leftHeading, heading);
+  setItemText(bookId::rightHeading, heading);
+  colourLetterButtons();
+}
+
+void ContentsWindow::colourLetterButtons() {
+  const ColorPair active{ColorOf(ColorElement::TofCLetterButtonActiveText),
+                         ColorOf(ColorElement::TofCLetterButtonActiveBackground)};
+  const ColorPair empty{ColorOf(ColorElement::TofCLetterButtonDisabledText),
+                        ColorOf(ColorElement::TofCLetterButtonDisabledBackground)};
+  for (int i = 0; i < kLetterCount; ++i) {
+    const bool hasRecords = !catalog_->letter(static_cast<char>('A' + i)).empty();
+    binder_->letterButton(i).send(kSetButtonColors, 0, toLParam(hasRecords ? active : empty));
+  }
+}
+
+bool ContentsWindow::commitPage() {
+  if (binder_->readPage(*catalog_, firstIndex_)) return true;
+  messageBox(this, "Not enough memory! Try closing other applications (if any)!", "ERROR",
+             MB_OK | MB_ICONINFORMATION);
+  return false;
+}
+
+int ContentsWindow::entryOfFocus() const {
+  if (Window* focus = Window::focused()) {
+    const int entry = binder_->entryOfControl(focus->id());
+    if (entry >= 0 && focus->parent() == this) return entry;
+  }
+  return lastFocusedCell_ >= 0 ? binder_->entryOfControl(lastFocusedCell_) : -1;
+}
+
+void ContentsWindow::moveTo(PagePosition to) {
+  catalog_->setLetter(to.letter);
+  firstIndex_ = to.firstIndex;
+  refreshPage();
+}
+
+void ContentsWindow::firstPage() {
+  if (commitPage()) moveTo(catalog::firstPage());
+}
+
+void ContentsWindow::pageUp() {
+  if (commitPage()) moveTo(catalog::pageUp(position(), letterCount()));
+}
+
+void ContentsWindow::pageDown() {
+  if (canPageDown() && commitPage()) moveTo(catalog::pageDown(position(), letterCount()));
+}
+
+void ContentsWindow::lastPage() {
+  if (commitPage()) moveTo(catalog::lastPage(letterCount()));
+}
+
+void ContentsWindow::gotoLetter(int letterIndex) {
+  if (commitPage()) moveTo(catalog::gotoLetter(letterIndex));
+}
+
+bool ContentsWindow::canClose() {
+  if (commitPage()) return true;
+  return messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
+                    MB_YESNO | MB_ICONINFORMATION) != IDNO;
+}
+
+void ContentsWindow::command(int id) {
+  if (id >= bookId::firstLetter && id < bookId::firstLetter + kLetterCount) {
+    gotoLetter(id - bookId::firstLetter);
+    return;
+  }
+  switch (id) {
+    case bookId::first: firstPage(); break;
+    case bookId::pageUp: pageUp(); break;
+    case bookId::pageDown: pageDown(); break;
+    case bookId::last: lastPage(); break;
+    case bookId::findBox: focusItem(bookId::findBox); break;
+    case bookId::exit: parent()->post(WM_CLOSE); break;
+    case IDCANCEL: break;  // Escape: the window never closes itself
+    default: break;        // commands that arrive with their own features
+  }
+}
+
+Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
+  if (message == shadeColorMessage()) return answerShadeRequest(ColorRequest::from(lParam));
+  switch (message) {
+    case kCellLostFocus:
+      lastFocusedCell_ = static_cast<int>(wParam);
+      return 0;
+    case kCellTextShort:
+      if (canPageDown()) enableItem(bookId::pageDown);
+      else disableItem(bookId::pageDown);
+      return 0;
+    case WM_CTLCOLOR:
+      return answerColorRequest(ColorRequest::from(lParam));
+    default:
+      return Dialog::message(message, wParam, lParam);
+  }
+}
+
+Result ContentsWindow::answerColorRequest(ColorRequest& request) {
+  switch (request.kind) {
+    case ColorKind::Edit: {
+      const Result answer = request.control ? request.control->send(kGetCellColors) : 0;
+      if (!answer) return 0;
+      const ColorPair& pair = colorPairAt(answer);
+      request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
+      request.brush = Brush::solid(pair.background);
+      return 1;
+    }
+    case ColorKind::Static:
+      request.setColors(labels_.text, labels_.background, BackgroundMode::Opaque);
+      request.brush = Brush::solid(labels_.background);
+      return 1;
+    case ColorKind::Dialog:
+      request.setColors(request.textColor, windowBackground_, BackgroundMode::Transparent);
+      request.brush = Brush::solid(windowBackground_);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+Result ContentsWindow::answerShadeRequest(ColorRequest& request) {
+  const bool page = request.controlId == bookId::leftPage || request.controlId == bookId::rightPage;
+  const Rgb colour = page ? pages_ : toolBar_;
+  request.setColors(request.textColor, colour, BackgroundMode::Transparent);
+  request.brush = Brush::solid(colour);
+  return 1;
+}
+
+}  // namespace catalog

@@ -1,0 +1,90 @@
+// The contents window: the program's main screen, an open book whose two pages show
+// twelve entries (title, author, category) of one letter, with the letter buttons, the
+// paging buttons and the tool bar. It owns the catalogue for the whole run, loads it with
+// the pick lists at construction and saves everything when it is destroyed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalog/contents/HiddenRecords.h"
+#include "catalog/contents/PageBinder.h"
+#include "catalog/contents/PageNavigation.h"
+#include "catalog/data/CatalogFile.h"
+#include "platform/ui/ColorRequest.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/NoticeBox.h"
+
+namespace catalog {
+
+class ContentsWindow : public platform::ui::Dialog {
+ public:
+  // Builds the window object on "BOOK_DLG" inside `frame`, loads the pick lists and the
+  // data file; the widget itself is made by create().
+  explicit ContentsWindow(platform::ui::Window& frame);
+  // Saves the colour scheme, the pick lists and the catalogue, in that order.
+  ~ContentsWindow() override;
+
+  // The frame's caption: what it was at set-up, " - ", and the data file's full path.
+  void updateCaption();
+  bool atLastPage() const;
+  bool atFirstPage() const;
+  bool canPageDown() const;
+  // Shows the spread at the current letter and firstIndex, with buttons and headings.
+  void refreshPage();
+  // Writes the page back into the catalogue; says so and returns false when it could not.
+  [[nodiscard]] bool commitPage();
+  // The entry of the focused cell, else of the cell that last had the focus, else -1.
+  int entryOfFocus() const;
+
+  void firstPage();
+  void pageUp();
+  void pageDown();
+  void lastPage();
+  void gotoLetter(int letterIndex);
+
+  CatalogFile& catalog() { return *catalog_; }
+  HiddenRecords& hiddenRecords() { return hidden_; }
+  PageBinder& binder() { return *binder_; }
+  int firstIndex() const { return firstIndex_; }
+  char letter() const { return letter_; }
+  // The details window while it runs, else null.
+  platform::ui::Dialog* detailsWindow() const { return detailsWindow_; }
+
+  bool canClose() override;
+  void setUp() override;
+  void command(int id) override;
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override;
+
+ private:
+  void createBinder();
+  void createCatalog();
+  // Adds the values the records use to the pick lists; a full list that refuses some says so.
+  void mergeListValues();
+  void takeSchemeColours();
+  PagePosition position() const { return {letter_, firstIndex_}; }
+  LetterCount letterCount() const;
+  void moveTo(PagePosition to);
+  void colourLetterButtons();
+  platform::ui::Result answerColorRequest(platform::ui::ColorRequest& request);
+  platform::ui::Result answerShadeRequest(platform::ui::ColorRequest& request);
+
+  platform::ui::MessageBoxNoticeSink notices_;
+  std::string savedCaption_;
+  std::unique_ptr<PageBinder> binder_;
+  std::unique_ptr<CatalogFile> catalog_;
+  HiddenRecords hidden_;
+  int firstIndex_ = 0;
+  int lastFocusedCell_ = -1;
+  int highlightedCell_ = -1;
+  platform::ui::Dialog* detailsWindow_ = nullptr;
+  char letter_ = 'A';
+
+  platform::Rgb windowBackground_;
+  ColorPair labels_;
+  platform::Rgb pages_;
+  platform::Rgb toolBar_;
+};
+
+}  // namespace catalog

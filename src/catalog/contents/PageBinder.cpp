@@ -1,0 +1,133 @@
+#include "catalog/contents/PageBinder.h"
+
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/contents/BookDialog.h"
+#include "catalog/data/CatalogFile.h"
+#include "platform/ui/Dialog.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+namespace {
+
+// Right-click help of the title, author and category cells.
+constexpr int kCellHelp[PageBinder::kFieldsPerEntry] = {640, 641, 642};
+constexpr int kCommandButtons[] = {116, 121, 119, 112, 117, 113, 110, 111, 122,
+                                   123, 132, 137, 260, 264, 234, 138, 265, 266};
+
+}  // namespace
+
+PageBinder::PageBinder(Dialog& owner) : owner_(owner) {
+  takeSchemeColours();
+  createCells();
+  createButtons();
+}
+
+PageBinder::~PageBinder() = default;
+
+void PageBinder::takeSchemeColours() {
+  normalColours_ = {ColorOf(ColorElement::TofCFieldsText), ColorOf(ColorElement::TofCFieldsBackground)};
+}
+
+void PageBinder::createCells() {
+  cells_.reserve(kCellCount);
+  for (int k = 0; k < kCellCount; ++k) {
+    cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity,
+                                                    kCellHelp[k % kFieldsPerEntry]));
+    cells_.back()->send(kSetCellColors, 0, toLParam(normalColours_));
+  }
+}
+
+void PageBinder::createButtons() {
+  for (int i = 0; i < 26; ++i) letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i);
+  for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<Button>(owner_, id));
+}
+
+void PageBinder::colourCell(int cell, Highlight highlight) {
+  cells_[cell]->send(kSetCellColors, 0, toLParam(highlight == Highlight::Yes ? highlightColours_ : normalColours_));
+}
+
+void PageBinder::colourEntry(int entry, Highlight highlight) {
+  for (int f = 0; f < kFieldsPerEntry; ++f) colourCell(entry * kFieldsPerEntry + f, highlight);
+}
+
+void PageBinder::focusCell(int cell, Highlight highlight) {
+  colourCell(cell, highlight);
+  cells_[cell]->setFocus();
+}
+
+void PageBinder::showMatch(int entry, int field, int start, int length) {
+  ContentsCell& c = *cells_[entry * kFieldsPerEntry + field];
+  c.setFocus();
+  c.setSelection(start, start + length);
+}
+
+void PageBinder::fillPage(const CatalogFile& catalog, int first) {
+  const LetterCollection& letter = catalog.current();
+  for (int k = 0; k < kCellCount; ++k) {
+    const int index = first + k / kFieldsPerEntry;
+    cells_[k]->setText(index < letter.count() ? letter.at(index).field(k % kFieldsPerEntry) : std::string_view());
+  }
+}
+
+bool PageBinder::readPage(CatalogFile& catalog, int first) {
+  bool ok = true;
+  // Records that change are taken out first and filed again afterwards, so the indexes of
+  // the entries still to be read stay put while the page is walked.
+  std::vector<std::unique_ptr<CatalogRecord>> refile;
+  std::vector<std::array<std::string, kFieldsPerEntry>> previous;
+  int index = first;
+  for (int e = 0; e < kEntriesPerSpread; ++e) {
+    std::array<std::string, kFieldsPerEntry> texts;
+    for (int f = 0; f < kFieldsPerEntry; ++f) texts[f] = cells_[e * kFieldsPerEntry + f]->text();
+    if (index < catalog.current().count()) {
+      CatalogRecord& record = catalog.current().at(index);
+      bool same = true;
+      for (int f = 0; f < kFieldsPerEntry; ++f) same = same && record.field(f) == texts[f];
+      if (same) {
+        ++index;
+        continue;
+      }
+      std::array<std::string, kFieldsPerEntry> old;
+      for (int f = 0; f < kFieldsPerEntry; ++f) old[f] = record.field(f);
+      auto taken = catalog.takeRecord(index);
+      for (int f = 0; f < kFieldsPerEntry; ++f) taken->setField(f, texts[f]);
+      refile.push_back(std::move(taken));
+      previous.push_back(std::move(old));
+    } else if (!texts[0].empty()) {
+      auto record = std::make_unique<CatalogRecord>(kFieldsPerEntry);
+      for (int f = 0; f < kFieldsPerEntry; ++f) record->appendField(texts[f]);
+      refile.push_back(std::move(record));
+      previous.push_back({});
+    }
+  }
+  for (std::size_t i = 0; i < refile.size(); ++i) {
+    auto back = catalog.addRecord(std::move(refile[i]));
+    if (!back) continue;
+    ok = false;
+    // Its new letter is full: put the old texts back, where there is room again.
+    for (int f = 0; f < kFieldsPerEntry; ++f) back->setField(f, previous[i][f]);
+    back = catalog.addRecord(std::move(back));
+  }
+  return ok;
+}
+
+void PageBinder::clearPage() {
+  for (auto& c : cells_) c->setText("");
+}
+
+bool PageBinder::isPageFull() const {
+  for (int e = 0; e < kEntriesPerSpread; ++e)
+    if (cells_[e * kFieldsPerEntry]->textLength() == 0) return false;
+  return true;
+}
+
+void PageBinder::focusFirstCell() { cells_[0]->setFocus(); }
+
+int PageBinder::entryOfControl(int controlId) const {
+  const int k = controlId - bookId::firstCell;
+  return (k >= 0 && k < kCellCount) ? k / kFieldsPerEntry : -1;
+}
+
+}  // namespace catalog

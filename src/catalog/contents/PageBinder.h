@@ -1,0 +1,76 @@
+// Binds a spread of twelve entries (three cells each: title, author, category) to the
+// controls of the contents window, together with its letter and command buttons, and
+// moves records between the catalogue and the cells: fillPage shows them, readPage
+// writes the cells back, and the highlight marks the title the Find box found.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "catalog/contents/ContentsCell.h"
+#include "catalog/controls/LetterButton.h"
+#include "platform/ui/Button.h"
+
+namespace catalog {
+
+class CatalogFile;
+
+enum class Highlight { No, Yes };
+
+class PageBinder {
+ public:
+  static constexpr int kCellCount = 36;
+  static constexpr int kFieldsPerEntry = 3;
+  static constexpr int kEntriesPerSpread = kCellCount / kFieldsPerEntry;
+  static constexpr int kMaxCellText = 1024;
+  static constexpr int kCellCapacity = 78;
+
+  explicit PageBinder(platform::ui::Dialog& owner);
+  ~PageBinder();
+
+  int cellCount() const { return kCellCount; }
+  int fieldsPerEntry() const { return kFieldsPerEntry; }
+  int entriesPerSpread() const { return kEntriesPerSpread; }
+  int maxCellText() const { return kMaxCellText; }
+
+  // Colours all three cells of an entry, or one cell, in the highlight or normal colours.
+  void colourEntry(int entry, Highlight highlight);
+  void colourCell(int cell, Highlight highlight);
+  // Colours a cell and gives it the focus.
+  void focusCell(int cell, Highlight highlight);
+  // Focuses the cell of `field` in `entry` and selects `length` characters from `start`.
+  void showMatch(int entry, int field, int start, int length);
+  // Shows the records from `first` of the current letter; entries past its end are empty.
+  void fillPage(const CatalogFile& catalog, int first);
+  // Writes the cells back into the records from `first`: a record whose cells still hold
+  // its texts is left as it is, a changed one is re-filed with its new texts, a filled
+  // empty entry becomes a new record. False when a changed record could not be re-filed
+  // (its letter is full); it then keeps its old texts and place.
+  [[nodiscard]] bool readPage(CatalogFile& catalog, int first);
+  void clearPage();
+  // True when every entry's title cell has text.
+  bool isPageFull() const;
+  void focusFirstCell();
+  // The entry a cell id belongs to, or -1.
+  int entryOfControl(int controlId) const;
+
+  // The normal colours come from the scheme; call again after it changed.
+  void takeSchemeColours();
+
+  ContentsCell& cell(int k) { return *cells_[k]; }
+  LetterButton& letterButton(int letterIndex) { return *letterButtons_[letterIndex]; }
+
+ private:
+  void createCells();
+  void createButtons();
+
+  platform::ui::Dialog& owner_;
+  std::vector<std::unique_ptr<ContentsCell>> cells_;
+  std::array<std::unique_ptr<LetterButton>, 26> letterButtons_;
+  std::vector<std::unique_ptr<platform::ui::Button>> commandButtons_;
+  ColorPair highlightColours_{{255, 255, 0}, {128, 0, 0}};
+  ColorPair normalColours_;
+};
+
+}  // namespace catalog

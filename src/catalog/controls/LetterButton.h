@@ -1,0 +1,47 @@
+// The letter buttons A to Z of the contents window, drawn by the program: a face in the
+// colours the window gives them (active letters and letters without records differ), a
+// bevel that shows the pressed state, a dotted focus mark, and a click that counts only
+// when the mouse is released over the button.
+#pragma once
+
+#include <string>
+
+#include "catalog/controls/PrivateMessages.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DeviceContext.h"
+
+namespace catalog {
+
+class LetterButton : public platform::ui::Button {
+ public:
+  LetterButton(platform::ui::Dialog& parent, int id);
+  ~LetterButton() override;
+
+  platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
+  void setUp() override;
+
+  const ColorPair& colors() const { return colors_; }
+  bool isPressed() const { return pressed_ != 0; }
+
+ protected:
+  // Draws the caption at `at`, clipped, in the current colours on an opaque background.
+  virtual void drawCaption(platform::ui::DeviceContext& dc, platform::ui::Point at, const platform::ui::Rect& clip,
+                           std::string_view text);
+
+ private:
+  void paint(platform::ui::DeviceContext& dc);
+  void eraseFace(platform::ui::DeviceContext& dc);
+  void drawFocusMark(platform::ui::DeviceContext& dc, int bx, int by, int w, int h);
+
+  std::string captionText_;
+  bool beforeSetUp_ = true;
+  int pressed_ = 0;
+  bool centredHorizontally_ = true;
+  bool centredOther_ = false;
+  ColorPair colors_;
+};
+
+// The font a caption falls back to when the button is too low for the dialog's font.
+const platform::ui::LogFont& letterCaptionFont();
+
+}  // namespace catalog

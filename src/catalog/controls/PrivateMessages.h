@@ -1,0 +1,38 @@
+// The program's own window messages, WM_USER+1 to WM_USER+8, by which the contents and
+// details windows and their controls talk to each other, and the colour pair some of
+// them carry (a text colour followed by a background colour).
+#pragma once
+
+#include "platform/base/Rgb.h"
+#include "platform/ui/Message.h"
+
+namespace catalog {
+
+using platform::ui::Message;
+using platform::ui::WM_USER;
+
+// A cell lost the focus; WParam = its control id.
+inline constexpr Message kCellLostFocus = WM_USER + 1;
+// A cell's text became 0 or 1 characters long; WParam = the length.
+inline constexpr Message kCellTextShort = WM_USER + 3;
+// LParam points to a ColorPair the cell takes over.
+inline constexpr Message kSetCellColors = WM_USER + 4;
+// The result points to the cell's own ColorPair.
+inline constexpr Message kGetCellColors = WM_USER + 5;
+// Open the details window on the search match; LParam as the search gives it.
+inline constexpr Message kDetailsOnMatch = WM_USER + 6;
+// A cell was double-clicked; WParam = its control id.
+inline constexpr Message kCellDoubleClicked = WM_USER + 7;
+// LParam points to a ColorPair a letter button takes over.
+inline constexpr Message kSetButtonColors = WM_USER + 8;
+
+struct ColorPair {
+  platform::Rgb text;
+  platform::Rgb background;
+  friend constexpr bool operator==(const ColorPair&, const ColorPair&) = default;
+};
+
+inline platform::ui::LParam toLParam(const ColorPair& pair) { return reinterpret_cast<platform::ui::LParam>(&pair); }
+inline const ColorPair& colorPairAt(platform::ui::LParam lParam) { return *reinterpret_cast<const ColorPair*>(lParam); }
+
+}  // namespace catalog
