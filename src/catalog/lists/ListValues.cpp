@@ -1,0 +1,71 @@
+#include "catalog/lists/ListValues.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "catalog/lists/PickLists.h"
+
+namespace catalog {
+namespace {
+
+constexpr char kFirstLetter = 'A';
+constexpr char kLastLetter = 'Z';
+
+// Calls `visit` with every filed record, letter by letter, until it returns false.
+template <typename Visit>
+void forEachRecord(const CatalogFile& catalog, Visit visit) {
+  for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
+    const LetterCollection& records = catalog.letter(letter);
+    for (int i = 0; i < records.count(); ++i)
+      if (!visit(records.at(i))) return;
+  }
+}
+
+// The values a catalogue adds to one list, gathered before the list changes so that each
+// list is merged once: inserting thousands of values one by one into a sorted list would
+// move its texts thousands of times.
+struct NewValues {
+  explicit NewValues(const SortedTextList& items) : known(items.texts().begin(), items.texts().end()) {}
+  void offer(std::string_view value) {
+    if (!value.empty() && known.insert(value).second) inOrder.push_back(value);
+  }
+  std::unordered_set<std::string_view> known;  // views into the list and the records
+  std::vector<std::string_view> inOrder;       // first sighting order: who gets room first
+};
+
+}  // namespace
+
+MergeOutcome mergeListValues(const CatalogFile& catalog) {
+  std::vector<NewValues> values;
+  values.reserve(kListKindCount);
+  for (const ListKind kind : kListKinds) values.emplace_back(pickList(kind).items);
+
+  forEachRecord(catalog, [&](const CatalogRecord& record) {
+    for (const ListKind kind : kListKinds) values[slotOf(kind)].offer(record.field(fieldOfList(kind)));
+    return true;
+  });
+
+  MergeOutcome outcome;
+  for (const ListKind kind : kListKinds) {
+    PickList& list = pickList(kind);
+    const std::vector<std::string_view>& fresh = values[slotOf(kind)].inOrder;
+    const SortedTextList::BatchOutcome joined = list.items.insertAll(fresh);
+    // The values are all new to `items`, so the ones that joined are the first ones.
+    list.selected.insertAll(std::span(fresh).first(joined.added));
+    outcome.refused[slotOf(kind)] = joined.refused;
+  }
+  return outcome;
+}
+
+bool isValueUsed(const CatalogFile& catalog, ListKind kind, std::string_view text) {
+  if (text.empty()) return false;
+  const RecordField field = fieldOfList(kind);
+  bool used = false;
+  forEachRecord(catalog, [&](const CatalogRecord& record) {
+    used = record.field(field) == text;
+    return !used;
+  });
+  return used;
+}
+
+}  // namespace catalog

@@ -1,0 +1,31 @@
+// The pick lists against the records of the open catalogue: the values the records use
+// join the lists after every load, and the Lists dialog asks whether a value is still in
+// use before it lets one go. Only the records filed in the 26 letters are looked at;
+// records hidden by a filter are not. Neither operation changes the current letter.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "catalog/data/CatalogFile.h"
+#include "catalog/lists/ListKind.h"
+
+namespace catalog {
+
+struct MergeOutcome {
+  // Per list (by slotOf), the distinct new values left out because the list was full.
+  std::array<std::size_t, kListKindCount> refused{};
+  bool anyRefused() const { return refused[0] + refused[1] + refused[2] + refused[3] > 0; }
+};
+
+// Adds every non-empty value of each list's field that the list does not hold to its
+// `items` and `selected`, taking the values in catalogue order ('A' to 'Z', record by
+// record) while a list has room.
+MergeOutcome mergeListValues(const CatalogFile& catalog);
+
+// True when a filed record's field of that kind is exactly `text` (byte for byte, case
+// included); an empty text is never in use.
+bool isValueUsed(const CatalogFile& catalog, ListKind kind, std::string_view text);
+
+}  // namespace catalog

@@ -1,0 +1,117 @@
+#include "catalog/lists/ListValues.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "catalog/lists/PickLists.h"
+
+using catalog::CatalogFile;
+using catalog::CatalogRecord;
+using catalog::ListKind;
+using catalog::pickList;
+using catalog::RecordField;
+using catalog::SortedTextList;
+using testsupport::TempDir;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+class NoNotices final : public platform::NoticeSink {
+ public:
+  void notify(const platform::Notice& notice) override { ADD_FAILURE() << "unexpected notice: " << notice.text; }
+};
+
+struct Entry {
+  const char* title;
+  const char* author;
+  const char* category;
+  const char* publisher;
+  const char* location;
+};
+
+class ListValuesTest : public testing::Test {
+ protected:
+  void SetUp() override { catalog::loadPickLists(); }
+
+  void file(const Entry& e) {
+    auto record = std::make_unique<CatalogRecord>();
+    record->setField(RecordField::title, e.title);
+    record->setField(RecordField::author, e.author);
+    record->setField(RecordField::category, e.category);
+    record->setField(RecordField::publisher, e.publisher);
+    record->setField(RecordField::location, e.location);
+    ASSERT_EQ(catalog.addRecord(std::move(record)), nullptr);
+  }
+
+  TempDir dir{TempDir::Enter::Yes};
+  NoNotices notices;
+  CatalogFile catalog{notices};
+};
+
+Texts items(ListKind kind) { return pickList(kind).items.texts(); }
+Texts selected(ListKind kind) { return pickList(kind).selected.texts(); }
+
+}  // namespace
+
+TEST_F(ListValuesTest, MergeAddsTheRecordsNewValuesToItemsAndSelection) {
+  file({"Zen", "Pirsig", "Philosophy", "", "Shelf 1"});
+  file({"Emma", "Austen", "Fiction", "Penguin", ""});
+  file({"Anna", "austen", "Fiction", "Penguin", "Shelf 1"});
+  ASSERT_TRUE(catalog::addPickValue(ListKind::Categories, "Philosophy"));
+  pickList(ListKind::Categories).selected.remove("Philosophy");
+  catalog.setLetter('M');
+
+  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog);
+  EXPECT_FALSE(outcome.anyRefused());
+  EXPECT_EQ(catalog.currentLetter(), 'M');
+  EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown", "austen"}));
+  EXPECT_EQ(selected(ListKind::Authors), items(ListKind::Authors));
+  EXPECT_EQ(items(ListKind::Categories), (Texts{"Fiction", "Philosophy", "Unknown"}));
+  // An item the list held already keeps its place in or out of the selection.
+  EXPECT_EQ(selected(ListKind::Categories), (Texts{"Fiction", "Unknown"}));
+  EXPECT_EQ(items(ListKind::Publishers), (Texts{"Penguin", "Unknown"}));
+  EXPECT_EQ(items(ListKind::Location), (Texts{"Shelf 1", "Unknown"}));
+}
+
+TEST_F(ListValuesTest, MergeIntoAFullListGivesTheRoomToTheFirstValuesInCatalogueOrder) {
+  Texts texts;
+  for (int i = 0; i < SortedTextList::kMaxTexts - 3; ++i) texts.push_back("p" + std::to_string(100000 + i));
+  texts.push_back("Unknown");
+  catalog::replaceItems(ListKind::Publishers, SortedTextList::fromTexts(texts));
+  file({"Cid", "", "", "Zephyr", ""});
+  file({"Bede", "", "", "Mills", ""});
+  file({"Abel", "", "", "Yeats", ""});
+  file({"Axe", "", "", "Mills", ""});
+
+  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog);
+  EXPECT_EQ(outcome.refused[catalog::slotOf(ListKind::Publishers)], 1u);
+  EXPECT_TRUE(outcome.anyRefused());
+  const SortedTextList& publishers = pickList(ListKind::Publishers).items;
+  EXPECT_EQ(publishers.count(), SortedTextList::kMaxTexts);
+  EXPECT_TRUE(publishers.contains("Yeats"));  // under 'A'
+  EXPECT_TRUE(publishers.contains("Mills"));  // under 'A' and 'B'
+  EXPECT_FALSE(publishers.contains("Zephyr"));
+  for (const std::string& t : texts) ASSERT_TRUE(publishers.contains(t)) << t;
+  EXPECT_TRUE(pickList(ListKind::Publishers).selected.contains("Yeats"));
+  EXPECT_FALSE(pickList(ListKind::Publishers).selected.contains("Zephyr"));
+}
+
+TEST_F(ListValuesTest, ValueIsUsedOnlyByAFiledRecordWithExactlyThatText) {
+  file({"Emma", "Austen", "Fiction", "Penguin", "Shelf 1"});
+  file({"Wuthering Heights", "Bront\xEB", "", "", ""});
+  catalog.setLetter('E');
+
+  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Authors, "Austen"));
+  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Authors, "Bront\xEB"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "austen"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "Penguin"));
+  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Publishers, "Penguin"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Categories, ""));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Categories, "Unknown"));
+
+  // A record taken out of the letters (hidden by a filter, or open in the details window) uses nothing.
+  auto taken = catalog.takeRecord(0);
+  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "Austen"));
+  EXPECT_EQ(catalog.currentLetter(), 'E');
+  ASSERT_EQ(catalog.addRecord(std::move(taken)), nullptr);
+}
