@@ -1,0 +1,109 @@
+#include "catalog/data/Ordering.h"
+
+#include "CatalogTesting.h"
+
+using catalog::CatalogFile;
+using catalog::compareRecords;
+using catalog::letterOfText;
+using catalogtest::makeRecord;
+using catalogtest::titlesOf;
+
+namespace {
+
+class OrderingTest : public catalogtest::ProgramSettings {
+ protected:
+  catalogtest::RecordedNotices notices;
+};
+
+}  // namespace
+
+TEST_F(OrderingTest, TitlesFileUnderTheirFoldedFirstLetterAndEverythingElseUnderA) {
+  struct Case {
+    const char* title;
+    char want;
+  };
+  const Case cases[] = {
+      {"apple", 'A'}, {"1984", 'A'}, {"_x", 'A'},       {" Zebra", 'A'}, {"\xD6lfarben", 'A'},
+      {"", 'A'},      {"zebra", 'Z'}, {"Zebra", 'Z'},   {"m", 'M'},      {"[", 'A'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(letterOfText(c.title), c.want);
+  }
+}
+
+TEST_F(OrderingTest, TitlesCompareByFoldedBytesWithPrefixesAndEmptyFirst) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int want;
+  };
+  const Case cases[] = {
+      {"a", "_a", -1},   // letters fold below the six characters between Z and a
+      {"ab", "a", 1},    // a prefix comes first
+      {"", "a", -1},     // the empty title before every other
+      {"Z", "[", -1},
+      {"abc", "ABD", -1},
+      {"\xE9t\xE9", "zoo", 1},  // 8-bit bytes compare unsigned, above ASCII
+  };
+  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::Off;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
+    EXPECT_EQ(compareRecords(*makeRecord({c.a}), *makeRecord({c.b})), c.want);
+    EXPECT_EQ(compareRecords(*makeRecord({c.b}), *makeRecord({c.a})), -c.want);
+  }
+  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"})), 0);
+  catalog::orderingSettings().caseMode = platform::CaseMode::Sensitive;
+  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"})), 1);
+}
+
+TEST_F(OrderingTest, EqualTitlesKeepTheirOrderOfCreationWhateverOrderTheyAreFiledIn) {
+  CatalogFile catalog(notices);
+  auto apple = makeRecord({"apple"});
+  auto Apple = makeRecord({"Apple"});
+  auto APPLE = makeRecord({"APPLE"});
+  catalogtest::file(catalog, std::move(APPLE));
+  catalogtest::file(catalog, makeRecord({"ab"}));
+  catalogtest::file(catalog, std::move(apple));
+  catalogtest::file(catalog, makeRecord({"_a"}));
+  catalogtest::file(catalog, std::move(Apple));
+  catalogtest::file(catalog, makeRecord({"a"}));
+  EXPECT_EQ(titlesOf(catalog.letter('A')),
+            (std::vector<std::string>{"a", "ab", "apple", "Apple", "APPLE", "_a"}));
+}
+
+TEST_F(OrderingTest, SerialsCountUpOnlyWhileTieBreakIsOn) {
+  auto first = makeRecord({"x"});
+  auto second = makeRecord({"x"});
+  EXPECT_GT(first->serial(), 0);
+  EXPECT_EQ(second->serial(), first->serial() + 1);
+  CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::Off);
+  EXPECT_EQ(makeRecord({"x"})->serial(), 0);
+}
+
+TEST_F(OrderingTest, MissingKeyFieldsSortAfterPresentOnesAndTieOnLaterKeys) {
+  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::Off;
+  catalog::CatalogRecord none(0);
+  catalog::CatalogRecord titleOnly(1);
+  titleOnly.appendField("t");
+  EXPECT_EQ(compareRecords(none, titleOnly), 1);
+  EXPECT_EQ(compareRecords(titleOnly, none), -1);
+  EXPECT_EQ(compareRecords(none, none), 0);
+  CatalogFile::setKeyRange(0, 1);  // equal titles, then the author is missing on both
+  catalog::CatalogRecord other(1);
+  other.appendField("t");
+  EXPECT_EQ(compareRecords(titleOnly, other), 0);
+}
+
+TEST_F(OrderingTest, ResortOrdersEachLetterByTheNewKeyAndBack) {
+  CatalogFile catalog(notices);
+  catalogtest::file(catalog, makeRecord({"Bee", "Zora"}));
+  catalogtest::file(catalog, makeRecord({"Bat", "Mia"}));
+  catalogtest::file(catalog, makeRecord({"Bug", "Mia"}));
+  catalog.resort(1, 1);
+  EXPECT_EQ(titlesOf(catalog.letter('B')), (std::vector<std::string>{"Bat", "Bug", "Bee"}));
+  EXPECT_EQ(catalog.letter('B').capacity(), 3);
+  EXPECT_EQ(catalog.letter('B').growthStep(), 5);
+  catalog.resort(0, 0);
+  EXPECT_EQ(titlesOf(catalog.letter('B')), (std::vector<std::string>{"Bat", "Bee", "Bug"}));
+}
