@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/contents/ContentsCell.h"
+#include "catalog/controls/ContentsCell.h"
 #include "catalog/controls/LetterButton.h"
 #include "platform/ui/Button.h"
 

@@ -1,4 +1,4 @@
-#include "catalog/contents/ContentsCell.h"
+#include "catalog/controls/ContentsCell.h"
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keys.h"
