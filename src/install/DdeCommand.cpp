@@ -6,8 +6,9 @@ namespace {
 constexpr std::string_view kSpecial = ",()[]\"";
 
 std::string argument(std::string_view text) {
-  const bool plain = text.find_first_of(kSpecial) == std::string_view::npos && !text.starts_with(' ') &&
-                     !text.ends_with(' ');
+  // An empty argument is quoted too, or "[A()]" could not tell it from no argument.
+  const bool plain = !text.empty() && text.find_first_of(kSpecial) == std::string_view::npos &&
+                     !text.starts_with(' ') && !text.ends_with(' ');
   if (plain) return std::string(text);
   std::string quoted = "\"";
   for (const char c : text) {

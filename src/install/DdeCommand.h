@@ -1,7 +1,7 @@
 // Program Manager's execute commands as text, "[CreateGroup(Utilities)]" and
 // "[AddItem(C:\APPS\CAT.EXE,Catalogue)]": the installer writes them, the menu link reads
-// them back. An argument holding one of , ( ) [ ] " or an outer blank is written in double
-// quotes (a quote inside doubled), so no name can change what a command does.
+// them back. An empty argument, or one holding , ( ) [ ] " or an outer blank, is written in
+// double quotes (a quote inside doubled), so no name can change what a command does.
 #pragma once
 
 #include <optional>

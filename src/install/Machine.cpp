@@ -27,10 +27,10 @@ MenuFolders MenuFolders::fromEnvironment() {
 }
 
 Machine Machine::fromEnvironment() {
-  Machine machine{.executablePath = runningExecutable(),
-                  .sourceDirectory = {},
-                  .drives = DriveMap::fromEnvironment(),
-                  .menu = MenuFolders::fromEnvironment()};
+  Machine machine;
+  machine.executablePath = runningExecutable();
+  machine.drives = DriveMap::fromEnvironment();
+  machine.menu = MenuFolders::fromEnvironment();
   machine.sourceDirectory = platform::directoryOf(machine.executablePath);
   return machine;
 }

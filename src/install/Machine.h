@@ -19,12 +19,15 @@ struct MenuFolders {
 };
 
 struct Machine {
+  explicit Machine(Disk& disk = Disk::host(), platform::FileSystem& files = platform::FileSystem::host())
+      : disk(disk), files(files) {}
+
   std::string executablePath;   // host path of the running installer
   std::string sourceDirectory;  // host path of the distribution: the installer's directory
   DriveMap drives;
   MenuFolders menu;
-  Disk& disk = Disk::host();
-  platform::FileSystem& files = platform::FileSystem::host();
+  Disk& disk;
+  platform::FileSystem& files;
 
   // The running installer on the real disks, with the environment's settings.
   static Machine fromEnvironment();

@@ -20,7 +20,7 @@ bool isCompressed(std::span<const std::uint8_t> bytes) {
 // the bytes in memory and the output goes to the sink.
 struct Endpoint {
   std::span<const std::uint8_t> input;  // for the compressed side
-  platform::ByteSink* sink = nullptr;    // for the expanded side
+  platform::ByteWriter* sink = nullptr;  // for the expanded side
   off_t position = 0;
   off_t written = 0;
   bool failed = false;
@@ -51,8 +51,8 @@ int readEndpoint(mspack_file* file, void* buffer, int bytes) {
 int writeEndpoint(mspack_file* file, void* buffer, int bytes) {
   Endpoint& e = endpointOf(file);
   if (bytes < 0 || !e.sink) return -1;
-  const auto* data = static_cast<const std::uint8_t*>(buffer);
-  if (!e.sink->write({data, static_cast<std::size_t>(bytes)})) {
+  e.sink->bytes({static_cast<const char*>(buffer), static_cast<std::size_t>(bytes)});
+  if (!e.sink->ok()) {
     e.failed = true;
     return -1;
   }
@@ -127,15 +127,17 @@ bool expandInto(std::span<const std::uint8_t> bytes, platform::ByteSink& sink) {
   mspack_system system = memorySystem();
   std::unique_ptr<msszdd_decompressor, DecompressorDeleter> decompressor(mspack_create_szdd_decompressor(&system));
   if (!decompressor) return false;
+  // The decompressor writes in small pieces; the writer hands them on in large ones.
+  platform::ByteWriter writer(sink);
   Endpoint input{bytes};
-  Endpoint output{{}, &sink};
+  Endpoint output{{}, &writer};
   msszddd_header* header = decompressor->open(decompressor.get(), nameOf(input));
   if (!header) return false;
   const off_t length = header->length;
   const int rc = decompressor->extract(decompressor.get(), header, nameOf(output));
   decompressor->close(decompressor.get(), header);
   // A cut-off file would otherwise come out short without complaint.
-  return rc == MSPACK_ERR_OK && !output.failed && output.written == length;
+  return rc == MSPACK_ERR_OK && writer.flush() && !output.failed && output.written == length;
 }
 
 }  // namespace installer

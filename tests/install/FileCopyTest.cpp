@@ -1,0 +1,168 @@
+#include "install/FileCopy.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "TestMachine.h"
+#include "install/Szdd.h"
+
+namespace installer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::writeFile;
+
+const std::string kData = INSTALL_TEST_DATA;
+
+class FileCopyTest : public ::testing::Test {
+ protected:
+  FileCopyTest() {
+    ProgramEntry& e = list.entries.emplace_back();
+    e.programFile = "readme.txt";
+    fs::create_directories(t.host("C:\\APPS\\"));
+  }
+  // Puts `name` into the distribution with the bytes of the fixture `fixture`.
+  void ship(const std::string& name, const std::string& bytes) {
+    list.entries[0].files.push_back(name);
+    writeFile(t.machine.sourceDirectory + "/" + name, bytes);
+  }
+  CopyResult copy(int file) { return copyListedFile(list, 0, file, "C:\\APPS\\", t.machine); }
+  std::string installed(std::string_view name) { return readFile(t.host("C:\\APPS\\" + std::string(name))); }
+  std::vector<std::string> namesInTarget() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(t.host("C:\\APPS\\"))) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing::TestMachine t;
+  FileList list;
+  const std::string original = readFile(kData + "/readme.txt");
+  const std::string compressed = readFile(kData + "/readme.tx_");
+};
+
+TEST_F(FileCopyTest, ExpandsACompressedFileUnderItsOriginalName) {
+  ship("readme.tx_", compressed);
+  ASSERT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("readme.txt"), original);
+  EXPECT_EQ(namesInTarget(), std::vector<std::string>{"readme.txt"});
+  // It is the entry's program, so it can be started.
+  EXPECT_NE(fs::status(t.host("C:\\APPS\\readme.txt")).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(FileCopyTest, CopiesAnUncompressedFileAsItIs) {
+  ship("plain.bin", std::string("MZ\0\1\2 not compressed", 21));
+  ASSERT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("plain.bin"), std::string("MZ\0\1\2 not compressed", 21));
+  EXPECT_EQ(fs::status(t.host("C:\\APPS\\plain.bin")).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(FileCopyTest, NamesTheExpandedFileAsThePlatformDoes) {
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(compressed.data()),
+                                            compressed.size());
+  EXPECT_EQ(expandedName("readme.tx_", bytes), "readme.txt");
+  EXPECT_EQ(expandedName("README.TXT", bytes), "README.TXT");  // only a final '_' is replaced
+  std::string noCharacter = compressed;
+  noCharacter[9] = '\0';
+  const std::span<const std::uint8_t> unnamed(reinterpret_cast<const std::uint8_t*>(noCharacter.data()),
+                                              noCharacter.size());
+  EXPECT_EQ(expandedName("readme.txt_", unnamed), "readme.txt_");
+  EXPECT_EQ(expandedName("plain_", std::span<const std::uint8_t>()), "plain_");
+}
+
+TEST_F(FileCopyTest, KeepsTheUsersDataFilesAndReplacesTheProgramsFiles) {
+  for (const char* name : {"DATA.dat", "color.lst", "author.cmb", "notes.CAT", "data", "readme.txt"})
+    writeFile(t.host("C:\\APPS\\" + std::string(name)), "the user's");
+  for (const char* name : {"DATA.dat", "color.lst", "author.cmb", "notes.CAT", "data"}) ship(name, "shipped");
+  ship("readme.tx_", compressed);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(copy(i), CopyResult::Kept) << i;
+  EXPECT_EQ(copy(5), CopyResult::Copied);
+  for (const char* name : {"DATA.dat", "color.lst", "author.cmb", "notes.CAT", "data"})
+    EXPECT_EQ(installed(name), "the user's") << name;
+  EXPECT_EQ(installed("readme.txt"), original);
+}
+
+TEST_F(FileCopyTest, ADataFileThatIsNotThereYetIsCopied) {
+  ship("DATA.dat", "empty catalogue");
+  EXPECT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("DATA.dat"), "empty catalogue");
+}
+
+TEST(FileCopy, DataFileNames) {
+  for (const char* name : {"DATA.dat", "database.exe", "Data", "x.dat", "x.DATA", "x.cnt", "x.shr", "x.lst",
+                           "x.cmb", "x.cat", "x.std"})
+    EXPECT_TRUE(isDataFileName(name)) << name;
+  for (const char* name : {"tomevox", "x.da", "x.exe", "x.hlp", "lst", "mydata.txt", "x.b.lst"})
+    EXPECT_FALSE(isDataFileName(name)) << name;
+}
+
+TEST_F(FileCopyTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+  ship("readme.tx_", compressed);
+  writeFile(t.host("C:\\APPS\\readme.txt"), "version 1");
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    t.files.calls = 0;
+    t.files.failAt = n;
+    const CopyResult result = copy(0);
+    if (result == CopyResult::Copied) break;
+    ASSERT_EQ(result, CopyResult::Failed);
+    EXPECT_EQ(installed("readme.txt"), "version 1");
+    EXPECT_EQ(namesInTarget(), std::vector<std::string>{"readme.txt"});
+    ASSERT_LT(n, 50) << t.files.calls;
+  }
+  EXPECT_EQ(installed("readme.txt"), original);
+}
+
+TEST_F(FileCopyTest, ADamagedOrMissingSourceFails) {
+  ship("readme.tx_", compressed.substr(0, compressed.size() / 2));
+  list.entries[0].files.push_back("missing.ex_");
+  writeFile(t.host("C:\\APPS\\readme.txt"), "version 1");
+  EXPECT_EQ(copy(0), CopyResult::Failed);
+  EXPECT_EQ(copy(1), CopyResult::Failed);
+  EXPECT_EQ(namesInTarget(), std::vector<std::string>{"readme.txt"});
+  EXPECT_EQ(installed("readme.txt"), "version 1");
+}
+
+TEST_F(FileCopyTest, AStoredCharacterCannotLeadOutOfTheTarget) {
+  std::string evil = compressed;
+  evil[9] = '/';
+  ship("x_", evil);
+  EXPECT_EQ(copy(0), CopyResult::Failed);
+  EXPECT_TRUE(namesInTarget().empty());
+}
+
+TEST(FileCopy, TargetDirectoryOfAnEntry) {
+  FileList list;
+  list.entries.push_back(testing::makeEntry("G", "T", "CAT\\", "CAT.EXE"));
+  EXPECT_EQ(entryTargetDirectory(list, 0, InstallMode::firstTime, "C:\\APPS"), "C:\\APPS\\CAT\\");
+  EXPECT_EQ(entryTargetDirectory(list, 0, InstallMode::upgradeToNewDirectory, "C:\\APPS\\NEW\\"),
+            "C:\\APPS\\NEW\\CAT\\");
+  list.entries[0].subdirectory = "D:\\OLD";
+  EXPECT_EQ(entryTargetDirectory(list, 0, InstallMode::upgradeInPlace, "ignored"), "D:\\OLD\\");
+}
+
+TEST(FileCopy, ProgramBackupNames) {
+  EXPECT_EQ(programBackupName("CAT.EXE"), "CAT.ex$");
+  EXPECT_EQ(programBackupName("tomevox"), "tomevox.ex$");
+  EXPECT_EQ(programBackupName("a.b.c"), "a.ex$");
+}
+
+TEST(FileCopy, BackupMovesTheProgramOverAnOlderBackup) {
+  testing::TestMachine t;
+  ProgramEntry entry = testing::makeEntry("G", "T", "", "tomevox");
+  entry.foundDirectory = "C:\\APPS\\";
+  writeFile(t.host("C:\\APPS\\tomevox"), "version 2");
+  writeFile(t.host("C:\\APPS\\tomevox.ex$"), "version 1");
+  backupProgramFile(entry, t.machine);
+  EXPECT_FALSE(fs::exists(t.host("C:\\APPS\\tomevox")));
+  EXPECT_EQ(readFile(t.host("C:\\APPS\\tomevox.ex$")), "version 2");
+  // Without a program file the older backup stays.
+  backupProgramFile(entry, t.machine);
+  EXPECT_EQ(readFile(t.host("C:\\APPS\\tomevox.ex$")), "version 2");
+}
+
+}  // namespace
+}  // namespace installer

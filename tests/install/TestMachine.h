@@ -1,0 +1,106 @@
+// A machine for installer tests: drive C: and D: are folders of a temporary directory,
+// the distribution lies in its own folder beside them, and the disk and file seams can
+// be told to report a given free space or to fail chosen calls.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "TempFolder.h"
+#include "install/FileList.h"
+#include "install/Machine.h"
+
+namespace installer::testing {
+
+// The host disk, with a free space the test sets, folders that refuse to be made and
+// folders that cannot be listed.
+class TestDisk final : public Disk {
+ public:
+  std::int64_t freeSpace(const std::string& folder) override {
+    return freeBytes ? *freeBytes : Disk::host().freeSpace(folder);
+  }
+  bool makeDirectory(const std::string& path) override {
+    return !refusedFolders.contains(path) && Disk::host().makeDirectory(path);
+  }
+  bool canEnter(const std::string& path) override { return Disk::host().canEnter(path); }
+  std::optional<std::vector<DirectoryEntry>> list(const std::string& path) override {
+    if (unreadableFolders.contains(path)) return std::nullopt;
+    return Disk::host().list(path);
+  }
+  bool makeExecutable(const std::string& path) override { return Disk::host().makeExecutable(path); }
+
+  std::optional<std::int64_t> freeBytes = std::int64_t{1} << 40;
+  std::set<std::string> refusedFolders;
+  std::set<std::string> unreadableFolders;
+};
+
+// The host file system, failing the Nth of the calls that can fail a write (create,
+// write, sync, close, link, rename) when `failAt` is set.
+class FailingFileSystem final : public platform::FileSystem {
+ public:
+  int createExclusive(const std::string& path, int& fd) override {
+    return failNow() ? ENOSPC : host().createExclusive(path, fd);
+  }
+  int write(int fd, std::span<const std::uint8_t> bytes) override {
+    return failNow() ? ENOSPC : host().write(fd, bytes);
+  }
+  int sync(int fd) override { return failNow() ? EIO : host().sync(fd); }
+  int close(int fd) override {
+    const int rc = host().close(fd);
+    return failNow() ? EIO : rc;
+  }
+  int link(const std::string& from, const std::string& to) override {
+    return failNow() ? EIO : host().link(from, to);
+  }
+  int rename(const std::string& from, const std::string& to) override {
+    return failNow() ? EIO : host().rename(from, to);
+  }
+  int remove(const std::string& path) override { return host().remove(path); }
+  int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
+  std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) override { return host().readAll(path); }
+  bool exists(const std::string& path) override { return host().exists(path); }
+
+  std::optional<int> failAt;
+  int calls = 0;
+
+ private:
+  bool failNow() { return failAt && ++calls == *failAt; }
+};
+
+// An entry with the fields a test names; the rest as a fresh entry has them.
+inline ProgramEntry makeEntry(std::string group, std::string title, std::string subdirectory, std::string programFile,
+                              std::vector<std::string> files = {}) {
+  ProgramEntry e;
+  e.groupName = std::move(group);
+  e.programTitle = std::move(title);
+  e.subdirectory = std::move(subdirectory);
+  e.programFile = std::move(programFile);
+  e.spaceFigure = 1;
+  e.files = std::move(files);
+  return e;
+}
+
+class TestMachine {
+ public:
+  TestMachine() {
+    machine.executablePath = folder / "dist/install";
+    machine.sourceDirectory = folder / "dist";
+    machine.drives.map('C', folder / "c");
+    machine.drives.map('D', folder / "d");
+    machine.menu = {folder / "share", folder / "config"};
+    writeFile(folder / "c/.keep", "");
+    writeFile(folder / "d/.keep", "");
+  }
+
+  // The host path of a DOS path on the test's drives.
+  std::string host(std::string_view dosPath) const { return *machine.drives.hostPath(dosPath); }
+
+  TempFolder folder;
+  TestDisk disk;
+  FailingFileSystem files;
+  Machine machine{disk, files};
+};
+
+}  // namespace installer::testing
