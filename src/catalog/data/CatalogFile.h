@@ -111,6 +111,8 @@ class CatalogFile {
   // The collection of letter 'A'..'Z'.
   LetterCollection& letter(char letter);
   const LetterCollection& letter(char letter) const;
+  // All 26 collections, 'A' first.
+  const std::array<LetterCollection, kLetterCount>& letters() const { return letters_; }
   LetterCollection& current() { return letter(currentLetter_); }
   const LetterCollection& current() const { return letter(currentLetter_); }
   // Takes record `index` of the current letter out of its collection; the records after
