@@ -6,6 +6,9 @@
 #include "catalog/data/PrintFieldSet.h"
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/details/SearchState.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 
 namespace catalog {
@@ -26,6 +29,8 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
   // A file that could not be read leaves an empty catalogue under the same name; the
   // catalogue keeps the unread file's bytes aside before it first saves over it.
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  resetSearch();
+  createFindBox();
   mergeListValues();
   letter_ = 'A';
 }
@@ -38,6 +43,7 @@ ContentsWindow::~ContentsWindow() {
   binder_.reset();
   catalog_->save();
   catalog_.reset();
+  findBox_.reset();
 }
 
 void ContentsWindow::createBinder() { binder_ = std::make_unique<PageBinder>(*this); }
@@ -48,6 +54,10 @@ void ContentsWindow::createCatalog() {
   CatalogFile::setKeyRange(fieldIndex(RecordField::title), fieldIndex(RecordField::title));
   CatalogFile::setSerialTieBreak(SerialTieBreak::On);
   CatalogFile::setPrintFieldSet(PrintFieldSet().set());
+}
+
+void ContentsWindow::createFindBox() {
+  findBox_ = std::make_unique<FindBox>(*this, bookId::findBox, [this](const std::string& text) { incrementalFind(text); });
 }
 
 void ContentsWindow::mergeListValues() {
@@ -158,6 +168,49 @@ void ContentsWindow::gotoLetter(int letterIndex) {
   if (commitPage()) moveTo(catalog::gotoLetter(letterIndex));
 }
 
+void ContentsWindow::incrementalFind(const std::string& text) {
+  if (text.empty()) {
+    if (highlightedCell_ >= 0) binder_->colourCell(highlightedCell_, Highlight::No);
+    highlightedCell_ = -1;
+    return;
+  }
+  (void)commitPage();  // a failed commit has said so; the find goes on over what is filed
+  resetSearch();
+  SearchState& search = searchState();
+  int index = search.recIndex;
+  if (catalog_->findPrefix(text, search.fieldIndex, index)) {
+    search.recIndex = index;
+    firstIndex_ = spreadOf(catalog_->currentLetter(), index).firstIndex;
+    refreshPage();
+    highlightedCell_ = PageBinder::kFieldsPerEntry * (index - firstIndex_);
+    binder_->colourCell(highlightedCell_, Highlight::Yes);
+  } else {
+    refreshPage();
+  }
+  findBox_->setFocus();
+}
+
+void ContentsWindow::loadAnother() {
+  if (hidden_.active()) {
+    hidden_.restoreHidden(*catalog_, notices_);
+    refreshPage();
+  }
+  const std::optional<std::string> name = openFileDialog(this, "*.dat");
+  if (!name) return;
+  (void)commitPage();
+  catalog_->save();
+  // The catalogue in memory is the only copy of what could not be written: keep it.
+  if (catalog_->status() != FileStatus::Usable) return;
+  catalog_->destroy();
+  catalog_->loadFrom(*name);
+  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  catalog_->setLetter('A');
+  firstIndex_ = 0;
+  refreshPage();
+  updateCaption();
+  mergeListValues();
+}
+
 bool ContentsWindow::canClose() {
   if (commitPage()) return true;
   return messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
@@ -176,6 +229,8 @@ void ContentsWindow::command(int id) {
     case bookId::last: lastPage(); break;
     case bookId::findBox: focusItem(bookId::findBox); break;
     case bookId::exit: parent()->post(WM_CLOSE); break;
+    case bookId::load: loadAnother(); break;
+    case bookId::help: showHelp(this, "tomevox.hlp"); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

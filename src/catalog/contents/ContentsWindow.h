@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/contents/FindBox.h"
 #include "catalog/contents/HiddenRecords.h"
 #include "catalog/contents/PageBinder.h"
 #include "catalog/contents/PageNavigation.h"
@@ -42,6 +43,11 @@ class ContentsWindow : public platform::ui::Dialog {
   void pageDown();
   void lastPage();
   void gotoLetter(int letterIndex);
+  // Jumps to the spread holding the first title that starts with `text` and highlights
+  // it; an empty text only removes the highlight.
+  void incrementalFind(const std::string& text);
+  // Saves the catalogue and opens another data file chosen in the open-file dialog.
+  void loadAnother();
 
   CatalogFile& catalog() { return *catalog_; }
   HiddenRecords& hiddenRecords() { return hidden_; }
@@ -60,6 +66,7 @@ class ContentsWindow : public platform::ui::Dialog {
  private:
   void createBinder();
   void createCatalog();
+  void createFindBox();
   // Adds the values the records use to the pick lists; a full list that refuses some says so.
   void mergeListValues();
   void takeSchemeColours();
@@ -74,10 +81,11 @@ class ContentsWindow : public platform::ui::Dialog {
   std::string savedCaption_;
   std::unique_ptr<PageBinder> binder_;
   std::unique_ptr<CatalogFile> catalog_;
+  std::unique_ptr<FindBox> findBox_;
   HiddenRecords hidden_;
   int firstIndex_ = 0;
   int lastFocusedCell_ = -1;
-  int highlightedCell_ = -1;
+  int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
   platform::ui::Dialog* detailsWindow_ = nullptr;
   char letter_ = 'A';
 

@@ -1,0 +1,24 @@
+// The Find box of the contents window: up to nine letters or digits; after every key the
+// contents window jumps to the first title that starts with the typed text.
+#pragma once
+
+#include "platform/ui/Edit.h"
+
+namespace catalog {
+
+class FindBox : public platform::ui::Edit {
+ public:
+  static constexpr int kCapacity = 9;
+
+  // `find` runs after every typed character with the box's text.
+  FindBox(platform::ui::Dialog& parent, int id, std::function<void(const std::string&)> find);
+  ~FindBox() override;
+
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override;
+
+ private:
+  std::function<void(const std::string&)> find_;
+};
+
+}  // namespace catalog
