@@ -1,9 +1,9 @@
 #include "catalog/lists/ListValues.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "catalog/lists/PickLists.h"
+#include "catalog/lists/TextSet.h"
 
 namespace catalog {
 namespace {
@@ -25,11 +25,13 @@ void forEachRecord(const CatalogFile& catalog, Visit visit) {
 // list is merged once: inserting thousands of values one by one into a sorted list would
 // move its texts thousands of times.
 struct NewValues {
-  explicit NewValues(const SortedTextList& items) : known(items.texts().begin(), items.texts().end()) {}
-  void offer(std::string_view value) {
-    if (!value.empty() && known.insert(value).second) inOrder.push_back(value);
+  explicit NewValues(const SortedTextList& items) : known(static_cast<std::size_t>(items.count())) {
+    for (const std::string& item : items.texts()) known.insert(item);
   }
-  std::unordered_set<std::string_view> known;  // views into the list and the records
+  void offer(std::string_view value) {
+    if (!value.empty() && known.insert(value)) inOrder.push_back(value);
+  }
+  detail::TextSet known;                       // views into the list and the records
   std::vector<std::string_view> inOrder;       // first sighting order: who gets room first
 };
 
@@ -40,10 +42,15 @@ MergeOutcome mergeListValues(const CatalogFile& catalog) {
   values.reserve(kListKindCount);
   for (const ListKind kind : kListKinds) values.emplace_back(pickList(kind).items);
 
-  forEachRecord(catalog, [&](const CatalogRecord& record) {
-    for (const ListKind kind : kListKinds) values[slotOf(kind)].offer(record.field(fieldOfList(kind)));
-    return true;
-  });
+  // One walk per list keeps a single list's table in the cache at a time.
+  for (const ListKind kind : kListKinds) {
+    NewValues& found = values[slotOf(kind)];
+    const RecordField field = fieldOfList(kind);
+    forEachRecord(catalog, [&](const CatalogRecord& record) {
+      found.offer(record.field(field));
+      return true;
+    });
+  }
 
   MergeOutcome outcome;
   for (const ListKind kind : kListKinds) {

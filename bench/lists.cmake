@@ -1,0 +1,1 @@
+tomevox_add_benchmark(lists_merge_bench SOURCES lists_merge.cpp LIBS catalog_lists)
