@@ -18,17 +18,30 @@ constexpr std::size_t kMinRecordBytes = 8;
 // larger, but never more than a collection can hold.
 int loadedCapacity(int stored, int count) { return std::min(std::max(stored, count), kMaxCount); }
 
+// The end of `count` counted strings starting at `p`, or null when they run past `end`.
+// The hot loop of a load: one pass over every field of the file.
+const std::uint8_t* skipCountedStrings(const std::uint8_t* p, const std::uint8_t* end, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (end - p < 2) return nullptr;
+    const std::size_t length = static_cast<std::size_t>(p[0] | (p[1] << 8));
+    p += 2;
+    if (static_cast<std::size_t>(end - p) < length) return nullptr;
+    p += length;
+  }
+  return p;
+}
+
 std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::FileImage& image) {
   const int count = in.i16();
   const int capacity = in.i16();
   const int growthStep = in.i16();
-  if (!in.ok() || count < 0 || count > kMaxCount || 2u * static_cast<std::size_t>(count) > in.remaining())
-    return nullptr;
-  const std::size_t start = in.position();
-  for (int i = 0; i < count; ++i) in.countedString();
-  if (!in.ok()) return nullptr;
-  return CatalogRecord::overImage(image, image.bytes().data() + start,
-                                  static_cast<std::uint32_t>(in.position() - start), count,
+  if (!in.ok() || count < 0 || count > kMaxCount) return nullptr;
+  const std::uint8_t* data = image.bytes().data();
+  const std::uint8_t* start = data + in.position();
+  const std::uint8_t* end = skipCountedStrings(start, data + image.bytes().size(), count);
+  if (!end) return nullptr;
+  in.seek(static_cast<std::size_t>(end - data));
+  return CatalogRecord::overImage(image, start, static_cast<std::uint32_t>(end - start), count,
                                   loadedCapacity(capacity, count), growthStep);
 }
 
@@ -108,10 +121,16 @@ bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting so
     out.i16(static_cast<std::int16_t>(letter.growthStep()));
     for (int i = 0; i < letter.count(); ++i) {
       const CatalogRecord& record = letter.at(i);
-      out.u16(kCatalogRecordTypeId);
-      out.i16(static_cast<std::int16_t>(record.fieldCount()));
-      out.i16(static_cast<std::int16_t>(std::max(record.capacity(), record.fieldCount())));
-      out.i16(static_cast<std::int16_t>(record.growthStep()));
+      // The record's own header in one piece: a large file is mostly these and its texts.
+      const std::uint16_t head[4] = {kCatalogRecordTypeId, static_cast<std::uint16_t>(record.fieldCount()),
+                                     static_cast<std::uint16_t>(std::max(record.capacity(), record.fieldCount())),
+                                     static_cast<std::uint16_t>(record.growthStep())};
+      std::uint8_t bytes[8];
+      for (int k = 0; k < 4; ++k) {
+        bytes[2 * k] = static_cast<std::uint8_t>(head[k]);
+        bytes[2 * k + 1] = static_cast<std::uint8_t>(head[k] >> 8);
+      }
+      out.bytes({reinterpret_cast<const char*>(bytes), sizeof bytes});
       out.bytes(record.storedFields());
     }
     if (sorting == Sorting::Sorted) out.u8(1);
