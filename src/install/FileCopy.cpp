@@ -6,6 +6,7 @@
 #include "install/Szdd.h"
 #include "platform/base/AsciiCase.h"
 #include "platform/base/SafeSave.h"
+#include "platform/base/Windows1252.h"
 
 namespace installer {
 
@@ -34,7 +35,7 @@ CopyResult copyListedFile(const FileList& list, int entry, int file, const std::
   assert(file >= 0 && static_cast<std::size_t>(file) < e.files.size() && "file out of range");
   const std::string& listed = e.files[static_cast<std::size_t>(file)];
 
-  const auto bytes = machine.files.readAll(machine.sourceDirectory + "/" + listed);
+  const auto bytes = machine.files.readAll(machine.sourceDirectory + "/" + platform::toUtf8(listed));
   if (!bytes) return CopyResult::Failed;
   // The stored character could be a slash; the name must stay inside the target.
   const std::string name = expandedName(listed, *bytes);

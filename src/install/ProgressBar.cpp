@@ -1,0 +1,39 @@
+#include "install/ProgressBar.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/ui/PainterDeviceContext.h"
+
+namespace installer {
+
+using namespace platform::ui;
+
+namespace {
+constexpr platform::Rgb kNavy{0, 0, 128};
+constexpr platform::Rgb kWhite{255, 255, 255};
+}  // namespace
+
+ProgressBar::ProgressBar(Dialog& parent, int id) : Control(parent, id) {}
+
+void ProgressBar::setProgress(int percent) {
+  assert(percent >= 0 && percent <= 100 && "percent out of range");
+  percent_ = percent;
+  invalidate();
+}
+
+Result ProgressBar::message(Message message, WParam wParam, LParam lParam) {
+  if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+  WindowPaint dc(*this);
+  paintProgress(dc, clientRect(), percent_);
+  return 0;
+}
+
+void paintProgress(DeviceContext& dc, const Rect& client, int percent) {
+  dc.fillRect(client, Brush::solid(kWhite));
+  // Rounded to the nearest pixel, as the percentage of the right edge.
+  const int right = (percent * client.right + 50) / 100;
+  if (right > client.left) dc.fillRect({client.left, client.top, right, client.bottom}, Brush::solid(kNavy));
+}
+
+}  // namespace installer
