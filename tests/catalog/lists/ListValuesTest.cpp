@@ -2,50 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "CatalogWithRecords.h"
 #include "catalog/lists/PickLists.h"
 
-using catalog::CatalogFile;
-using catalog::CatalogRecord;
 using catalog::ListKind;
 using catalog::pickList;
-using catalog::RecordField;
 using catalog::SortedTextList;
-using testsupport::TempDir;
 using Texts = std::vector<std::string>;
 
 namespace {
 
-class NoNotices final : public platform::NoticeSink {
- public:
-  void notify(const platform::Notice& notice) override { ADD_FAILURE() << "unexpected notice: " << notice.text; }
-};
-
-struct Entry {
-  const char* title;
-  const char* author;
-  const char* category;
-  const char* publisher;
-  const char* location;
-};
-
-class ListValuesTest : public testing::Test {
+class ListValuesTest : public testing::Test, public listtest::CatalogWithRecords {
  protected:
   void SetUp() override { catalog::loadPickLists(); }
-
-  void file(const Entry& e) {
-    auto record = std::make_unique<CatalogRecord>();
-    record->setField(RecordField::title, e.title);
-    record->setField(RecordField::author, e.author);
-    record->setField(RecordField::category, e.category);
-    record->setField(RecordField::publisher, e.publisher);
-    record->setField(RecordField::location, e.location);
-    ASSERT_EQ(catalog.addRecord(std::move(record)), nullptr);
-  }
-
-  TempDir dir{TempDir::Enter::Yes};
-  NoNotices notices;
-  CatalogFile catalog{notices};
 };
 
 Texts items(ListKind kind) { return pickList(kind).items.texts(); }

@@ -1,0 +1,67 @@
+#include "catalog/lists/ListsDialogState.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "catalog/lists/ListValues.h"
+#include "catalog/lists/PickLists.h"
+
+namespace catalog {
+namespace {
+
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
+  return {lines.begin(), lines.end()};
+}
+
+// How many different texts `lines` hold.
+std::size_t distinctCount(const std::vector<std::string>& lines) {
+  std::vector<std::string_view> views = viewsOf(lines);
+  std::sort(views.begin(), views.end());
+  return static_cast<std::size_t>(std::unique(views.begin(), views.end()) - views.begin());
+}
+
+}  // namespace
+
+ListsDialogState::ListsDialogState() {
+  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = pickList(kind).items;
+}
+
+const std::vector<std::string>& ListsDialogState::choose(ListKind kind, const std::vector<std::string>& lines) {
+  chosenKind_ = kind;
+  readBack(lines);
+  shownKind_ = chosenKind_;
+  return workingItems(shownKind_).texts();
+}
+
+NewItemVerdict ListsDialogState::checkNewItem(const std::vector<std::string>& lines, std::string_view text) const {
+  if (text.empty()) return NewItemVerdict::Ignore;
+  const auto limit = static_cast<std::size_t>(SortedTextList::kMaxTexts);
+  if (lines.size() < limit || std::find(lines.begin(), lines.end(), text) != lines.end()) return NewItemVerdict::Add;
+  return distinctCount(lines) < limit ? NewItemVerdict::Add : NewItemVerdict::ListFull;
+}
+
+DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, std::string_view text) const {
+  if (text.empty()) return DeletionVerdict::Ignore;
+  if (isValueUsed(catalog, chosenKind_, text)) return DeletionVerdict::InUse;
+  if (text == kUnknownValue) return DeletionVerdict::StandsForEmptyField;
+  return DeletionVerdict::Ask;
+}
+
+void ListsDialogState::deleteConfirmed(std::string_view text) const { pickList(chosenKind_).selected.remove(text); }
+
+void ListsDialogState::apply(const std::vector<std::string>& lines) {
+  readBack(lines);
+  for (const ListKind kind : kListKinds) replaceItems(kind, workingItems(kind));
+}
+
+void ListsDialogState::readBack(const std::vector<std::string>& lines) {
+  SortedTextList& items = workingItems_[slotOf(shownKind_)];
+  // Built aside first: `lines` may be the very texts being replaced.
+  SortedTextList collapsed(items.capacity(), items.growthStep());
+  const SortedTextList::BatchOutcome outcome = collapsed.insertAll(viewsOf(lines));
+  assert(outcome.refused == 0 && "Add lets no more different lines into the box than a list holds");
+  (void)outcome;
+  items = std::move(collapsed);
+}
+
+}  // namespace catalog

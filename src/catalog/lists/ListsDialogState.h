@@ -1,0 +1,66 @@
+// What the Lists dialog decides, apart from its controls: its own copies of the four
+// lists' items (only OK gives them to the program-wide lists), which list the list box
+// shows, and the checks behind Add and Delete. The dialog passes the list box's lines in
+// and shows what comes back, so every rule here is tested without windows.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/data/CatalogFile.h"
+#include "catalog/lists/ListKind.h"
+#include "catalog/lists/SortedTextList.h"
+
+namespace catalog {
+
+enum class NewItemVerdict {
+  Ignore,   // nothing was typed
+  Add,      // a line for the list box; equal lines collapse when the box is read back
+  ListFull, // the list already holds as many different texts as a list can
+};
+
+enum class DeletionVerdict {
+  Ignore,               // no line is selected
+  InUse,                // a filed record uses the text: refused
+  StandsForEmptyField,  // "Unknown" stays in every list: refused
+  Ask,                  // ask the user whether to delete it anyway
+};
+
+class ListsDialogState {
+ public:
+  // Copies of the program-wide items; Authors is shown and chosen.
+  ListsDialogState();
+
+  ListKind shownKind() const { return shownKind_; }
+  ListKind chosenKind() const { return chosenKind_; }
+  const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
+
+  // A radio button was clicked while the list box held `lines`: they become the shown
+  // list's working items, and the texts of `kind`'s working items, returned, are shown.
+  const std::vector<std::string>& choose(ListKind kind, const std::vector<std::string>& lines);
+
+  // Add with `text` typed while the list box holds `lines`.
+  NewItemVerdict checkNewItem(const std::vector<std::string>& lines, std::string_view text) const;
+
+  // Delete with `text` the selected line (empty when none is).
+  DeletionVerdict checkDeletion(const CatalogFile& catalog, std::string_view text) const;
+
+  // The user confirmed deleting `text`: it leaves the chosen list's filter selection at
+  // once, whichever button closes the dialog later.
+  void deleteConfirmed(std::string_view text) const;
+
+  // OK while the list box holds `lines`: the working items become the program-wide items
+  // of all four lists; the filter selections stay as they are.
+  void apply(const std::vector<std::string>& lines);
+
+ private:
+  void readBack(const std::vector<std::string>& lines);
+
+  std::array<SortedTextList, kListKindCount> workingItems_;
+  ListKind shownKind_ = ListKind::Authors;
+  ListKind chosenKind_ = ListKind::Authors;
+};
+
+}  // namespace catalog

@@ -1,0 +1,45 @@
+// A catalogue for the tests of the lists against records, in a temporary working
+// directory: filed records given by their title and the four fields the lists collect;
+// any notice from the catalogue fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempDir.h"
+#include "catalog/data/CatalogFile.h"
+
+namespace listtest {
+
+class NoNotices final : public platform::NoticeSink {
+ public:
+  void notify(const platform::Notice& notice) override { ADD_FAILURE() << "unexpected notice: " << notice.text; }
+};
+
+struct Entry {
+  const char* title;
+  const char* author;
+  const char* category;
+  const char* publisher;
+  const char* location;
+};
+
+class CatalogWithRecords {
+ public:
+  void file(const Entry& e) {
+    auto record = std::make_unique<catalog::CatalogRecord>();
+    record->setField(catalog::RecordField::title, e.title);
+    record->setField(catalog::RecordField::author, e.author);
+    record->setField(catalog::RecordField::category, e.category);
+    record->setField(catalog::RecordField::publisher, e.publisher);
+    record->setField(catalog::RecordField::location, e.location);
+    ASSERT_EQ(catalog.addRecord(std::move(record)), nullptr);
+  }
+
+  testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
+  NoNotices notices;
+  catalog::CatalogFile catalog{notices};
+};
+
+}  // namespace listtest
