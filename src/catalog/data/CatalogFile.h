@@ -4,7 +4,6 @@
 // catalogue was given, in the order they arise; nothing here throws or blocks on a window.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +25,6 @@ enum class Sorting { Sorted, Unsorted };
 
 // 0 usable, 1 a load is in progress or failed, 2 a save is in progress or failed.
 enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 2 };
-
-constexpr int kLetterCount = 26;
 
 class CatalogFile {
  public:
@@ -112,7 +109,7 @@ class CatalogFile {
   LetterCollection& letter(char letter);
   const LetterCollection& letter(char letter) const;
   // All 26 collections, 'A' first.
-  const std::array<LetterCollection, kLetterCount>& letters() const { return letters_; }
+  const Letters& letters() const { return letters_; }
   LetterCollection& current() { return letter(currentLetter_); }
   const LetterCollection& current() const { return letter(currentLetter_); }
   // Takes record `index` of the current letter out of its collection; the records after
@@ -144,7 +141,7 @@ class CatalogFile {
   FileStatus status_ = FileStatus::Usable;
   std::string fileName_;
   char currentLetter_ = 'A';
-  std::array<LetterCollection, kLetterCount> letters_;
+  Letters letters_;
   std::unique_ptr<CatalogRecord> copiedRecord_;
   // The file at fileName_ exists but could not be read: keep its bytes before replacing it.
   bool unreadFile_ = false;

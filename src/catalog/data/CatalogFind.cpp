@@ -76,7 +76,7 @@ bool CatalogFile::searchLetter(std::string_view text, int firstField, int lastFi
       }
       from = 0;
     }
-    fieldIndex = std::max(firstField, 0);
+    fieldIndex = firstField;
     from = 0;
   }
   return false;

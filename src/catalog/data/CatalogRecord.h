@@ -5,6 +5,7 @@
 // costs little more memory than its file. Records are used on one thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -4,7 +4,6 @@
 // The catalogue turns a LoadError into the messages the user sees.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,8 +26,6 @@ enum class LoadError {
   ForeignCreator,     // written by another program; `creator` names it
   Damaged,            // a count, length or type id that the bytes cannot hold
 };
-
-using Letters = std::array<LetterCollection, 26>;
 
 struct DecodedDataFile {
   LoadError error = LoadError::None;

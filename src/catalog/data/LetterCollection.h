@@ -4,6 +4,7 @@
 // are those of the stored collection and are written back as they are.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -58,5 +59,10 @@ class LetterCollection {
   int growthStep_;
   int limit_;
 };
+
+constexpr int kLetterCount = 26;
+
+// One collection per letter, 'A' first.
+using Letters = std::array<LetterCollection, kLetterCount>;
 
 }  // namespace catalog

@@ -1,5 +1,8 @@
 #include "catalog/data/Ordering.h"
 
+#include "catalog/data/CatalogTypes.h"
+#include "platform/base/TypeRegistry.h"
+
 #include "CatalogTesting.h"
 
 using catalog::CatalogFile;
@@ -106,4 +109,9 @@ TEST_F(OrderingTest, ResortOrdersEachLetterByTheNewKeyAndBack) {
   EXPECT_EQ(catalog.letter('B').growthStep(), 5);
   catalog.resort(0, 0);
   EXPECT_EQ(titlesOf(catalog.letter('B')), (std::vector<std::string>{"Bat", "Bee", "Bug"}));
+}
+
+TEST(CatalogTypes, TheirIdsAreTakenAtStartUp) {
+  catalog::registerCatalogTypes();
+  for (const std::uint16_t id : {9991, 9992, 9993}) EXPECT_TRUE(platform::isRegisteredType(id)) << id;
 }
