@@ -43,6 +43,7 @@ ContentsWindow::~ContentsWindow() {
   binder_.reset();
   catalog_->save();
   catalog_.reset();
+  spine_.reset();
   findBox_.reset();
 }
 
@@ -77,6 +78,16 @@ void ContentsWindow::setUp() {
   Dialog::setUp();
   savedCaption_ = parent()->caption().substr(0, kMaxSavedCaption);
   updateCaption();
+  createSpine();
+}
+
+void ContentsWindow::createSpine() {
+  const auto left = itemRect(bookId::leftPage), right = itemRect(bookId::rightPage);
+  if (!left || !right) return;
+  spine_ = std::make_unique<BookSpine>(*this, bookId::spine, right->left - left->right, left->bottom - right->top);
+  const Point topLeft = screenToClient({left->right, right->top});
+  spine_->moveWindow({topLeft.x, topLeft.y, topLeft.x + spine_->spineWidth(), topLeft.y + spine_->spineHeight()},
+                     Repaint::Yes);
 }
 
 void ContentsWindow::updateCaption() {

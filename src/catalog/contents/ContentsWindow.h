@@ -11,6 +11,7 @@
 #include "catalog/contents/HiddenRecords.h"
 #include "catalog/contents/PageBinder.h"
 #include "catalog/contents/PageNavigation.h"
+#include "catalog/controls/BookSpine.h"
 #include "catalog/data/CatalogFile.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
@@ -67,6 +68,8 @@ class ContentsWindow : public platform::ui::Dialog {
   void createBinder();
   void createCatalog();
   void createFindBox();
+  // Places the book spine over the gap between the two page panels.
+  void createSpine();
   // Adds the values the records use to the pick lists; a full list that refuses some says so.
   void mergeListValues();
   void takeSchemeColours();
@@ -82,6 +85,7 @@ class ContentsWindow : public platform::ui::Dialog {
   std::unique_ptr<PageBinder> binder_;
   std::unique_ptr<CatalogFile> catalog_;
   std::unique_ptr<FindBox> findBox_;
+  std::unique_ptr<BookSpine> spine_;
   HiddenRecords hidden_;
   int firstIndex_ = 0;
   int lastFocusedCell_ = -1;

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Draws the program's pictures as PNG files: the icon ICON_1 (an open book on a teal
+ground) and the book spine 1803 that stands between the two pages of the contents and
+details windows. The spine is drawn at twice its 35 x 382 size, so that it stays crisp
+when it is stretched over the gap between the pages on a high-resolution screen.
+
+Usage: make-artwork.py OUTPUT_DIR"""
+import math
+import struct
+import sys
+import zlib
+
+
+def write_png(path, width, height, pixel):
+    """Writes an RGBA image; pixel(x, y) gives (r, g, b, a)."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+TEAL, WHITE, BLACK = (0, 128, 128, 255), (255, 255, 255, 255), (0, 0, 0, 255)
+DARK_RED, GREY, NAVY = (128, 0, 0, 255), (192, 192, 192, 255), (0, 0, 128, 255)
+
+
+def icon(x, y, size=64):
+    """An open book: two white pages with lines of text and a dark red spine."""
+    u = size / 32
+    if x < u or y < u or x >= size - u or y >= size - u:
+        return BLACK
+    px, py = x / u, y / u
+    if 5 <= py < 27 and 3 <= px < 29:
+        if 15 <= px < 17:
+            return DARK_RED
+        if py < 6 or py >= 26 or px < 4 or px >= 28:
+            return BLACK
+        if int(py) % 4 == 1 and 7 <= py < 24 and (5 <= px < 14 or 18 <= px < 27):
+            return GREY
+        return WHITE
+    return TEAL
+
+
+def spine(x, y, width=70, height=764):
+    """A bound spine: a rounded dark red leather band with gold stitching and bands."""
+    t = x / (width - 1)
+    shade = 0.55 + 0.45 * math.sin(math.pi * t)          # round back of the binding
+    band = any(abs(y - b * height) < height * 0.008 for b in (0.08, 0.12, 0.88, 0.92))
+    stitch = abs(x - width / 2) < width * 0.04 and (y // 10) % 2 == 0 and 0.15 * height < y < 0.85 * height
+    if band or stitch:
+        return (int(200 * shade + 40), int(160 * shade + 30), 40, 255)  # gold
+    return (int(150 * shade), int(20 * shade), int(20 * shade), 255)
+
+
+if __name__ == "__main__":
+    out = sys.argv[1] if len(sys.argv) > 1 else "."
+    write_png(f"{out}/ICON_1.png", 64, 64, icon)
+    write_png(f"{out}/1803.png", 70, 764, spine)

@@ -1,0 +1,22 @@
+#include "catalog/controls/BookSpine.h"
+
+#include "platform/ui/PainterDeviceContext.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+BookSpine::BookSpine(Dialog& parent, int id, int spineWidth, int spineHeight)
+    : Control(parent, id), spineWidth_(spineWidth), spineHeight_(spineHeight) {}
+
+BookSpine::~BookSpine() = default;
+
+Result BookSpine::message(Message message, WParam wParam, LParam lParam) {
+  if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+  WindowPaint dc(*this);
+  dc.stretchBitmap(kPicture, Rect{0, 0, kPictureSize.width, kPictureSize.height},
+                   Rect{0, 0, spineWidth_, spineHeight_});
+  return 0;
+}
+
+}  // namespace catalog
