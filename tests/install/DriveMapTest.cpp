@@ -1,4 +1,5 @@
 #include "install/DriveMap.h"
+#include "install/Machine.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,18 @@ TEST(DriveMap, HomeIsCAndTheSettingMapsFurtherLetters) {
   EXPECT_EQ(drives.folderOf('E'), std::nullopt);
   EXPECT_EQ(drives.folderOf('F'), std::nullopt);
   EXPECT_EQ(DriveMap::fromEnvironment().folderOf('C'), "/home/ann");
+}
+
+TEST(MenuFolders, FollowTheXdgVariablesWhenTheyHoldAbsolutePaths) {
+  ::setenv("HOME", "/home/ann", 1);
+  ::setenv("XDG_DATA_HOME", "/data/ann", 1);
+  ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  const MenuFolders folders = MenuFolders::fromEnvironment();
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(folders.dataHome, "/data/ann");
+  EXPECT_EQ(folders.configHome, "/home/ann/.config");
+  EXPECT_EQ(MenuFolders::fromEnvironment().dataHome, "/home/ann/.local/share");
 }
 
 }  // namespace
