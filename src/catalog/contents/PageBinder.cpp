@@ -41,7 +41,7 @@ void PageBinder::createCells() {
 
 void PageBinder::createButtons() {
   for (int i = 0; i < 26; ++i) letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i);
-  for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<Button>(owner_, id));
+  for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<HelpButton>(owner_, id));
 }
 
 void PageBinder::colourCell(int cell, Highlight highlight) {

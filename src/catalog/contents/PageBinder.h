@@ -10,7 +10,7 @@
 
 #include "catalog/controls/ContentsCell.h"
 #include "catalog/controls/LetterButton.h"
-#include "platform/ui/Button.h"
+#include "catalog/controls/HelpButton.h"
 
 namespace catalog {
 
@@ -68,7 +68,7 @@ class PageBinder {
   platform::ui::Dialog& owner_;
   std::vector<std::unique_ptr<ContentsCell>> cells_;
   std::array<std::unique_ptr<LetterButton>, 26> letterButtons_;
-  std::vector<std::unique_ptr<platform::ui::Button>> commandButtons_;
+  std::vector<std::unique_ptr<HelpButton>> commandButtons_;
   ColorPair highlightColours_{{255, 255, 0}, {128, 0, 0}};
   ColorPair normalColours_;
 };
