@@ -5,6 +5,7 @@
 #include "catalog/data/Ordering.h"
 #include "catalog/data/PrintFieldSet.h"
 #include "catalog/lists/ListValues.h"
+#include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/details/SearchState.h"
 #include "platform/ui/FileDialog.h"
@@ -242,6 +243,7 @@ void ContentsWindow::command(int id) {
     case bookId::exit: parent()->post(WM_CLOSE); break;
     case bookId::load: loadAnother(); break;
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
+    case bookId::lists: runListsDialog(*this, *catalog_); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
