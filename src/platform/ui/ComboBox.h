@@ -41,7 +41,11 @@ class ComboBox : public Control {
   void setText(std::string_view text);
   void setCapacity(int capacity);
 
-  void setUp() override;
+ protected:
+  void widgetAttached() override;
+
+ private:
+  int capacity_ = 0;
 };
 
 }  // namespace platform::ui

@@ -11,6 +11,9 @@
 namespace platform::ui {
 
 class Dialog;
+namespace detail {
+struct ControlBinding;
+}
 
 class Control : public Window {
  public:
@@ -20,6 +23,14 @@ class Control : public Window {
   Dialog& dialog() const;
   // True while the control's widget exists and is bound to this object.
   bool isAttached() const;
+
+ protected:
+  // Runs when the dialog made its widgets and bound this control (not when the control
+  // is made afterwards: a constructor sees isAttached() then), before any setUp.
+  virtual void widgetAttached() {}
+
+ private:
+  friend struct detail::ControlBinding;
 };
 
 }  // namespace platform::ui

@@ -8,6 +8,7 @@
 // (a static's mnemonic focuses the next control).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 namespace platform::ui {
 
 class Control;
+namespace detail {
+struct DialogData;
+}
 
 class Dialog : public Window {
  public:
@@ -56,6 +60,12 @@ class Dialog : public Window {
   std::optional<Rect> itemRect(int id) const;
   // The id of the item with the focus, or 0.
   int focusedItem() const;
+
+  // The platform's dialog state; for platform/ui and platform/testing only.
+  detail::DialogData& data() const { return *data_; }
+
+ private:
+  std::unique_ptr<detail::DialogData> data_;
 };
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,13 @@ class Edit : public Control {
   int caretPosition() const;
   void setCaretPosition(int position);
 
-  Result message(Message message, WParam wParam, LParam lParam) override;
-  void setUp() override;
+
+ protected:
+  void widgetAttached() override;
+
+ private:
+  struct Settings;
+  std::unique_ptr<Settings> settings_;
 };
 
 }  // namespace platform::ui

@@ -1,0 +1,133 @@
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/ui/Message.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/WindowRegistry.h"
+
+namespace platform::ui {
+namespace {
+
+Application* current = nullptr;
+// True while run() runs the event loop: only then may the main window's end stop it.
+bool loopRunning = false;
+// The write end of the polite-end pipe; the signal handler's only business.
+volatile std::sig_atomic_t politeEndWriter = -1;
+
+constexpr int kPoliteEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void onPoliteEndSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (politeEndWriter >= 0) (void)!write(politeEndWriter, &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+struct Application::Impl {
+  std::unique_ptr<QApplication> app;
+  Window* mainWindow = nullptr;
+  int exitCode = 0;
+  std::function<void()> politeEnd;
+  int pipe[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> notifier;
+
+  void runPoliteEnd() {
+    if (politeEnd) {
+      politeEnd();
+    } else if (mainWindow != nullptr) {
+      mainWindow->post(WM_SYSCOMMAND, SC_CLOSE);
+    }
+  }
+
+  void installPoliteEnd() {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pipe) != 0) return;
+    politeEndWriter = pipe[1];
+    notifier = std::make_unique<QSocketNotifier>(pipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] {
+      char buffer[64];
+      while (read(pipe[0], buffer, sizeof buffer) > 0) {
+      }
+      runPoliteEnd();
+    });
+    struct sigaction action {};
+    action.sa_handler = onPoliteEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kPoliteEndSignals) sigaction(signal, &action, nullptr);
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
+      QTimer::singleShot(0, app.get(), [this] { runPoliteEnd(); });
+    });
+  }
+
+  void removePoliteEnd() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kPoliteEndSignals) sigaction(signal, &action, nullptr);
+    politeEndWriter = -1;
+    notifier.reset();
+    for (int& fd : pipe) {
+      if (fd >= 0) close(fd);
+      fd = -1;
+    }
+  }
+};
+
+Application::Application(std::string_view name, int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  impl_->app = std::make_unique<QApplication>(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  // The program ends when its main window is destroyed, not when windows close.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  detail::installDialogKeyboard();
+  impl_->installPoliteEnd();
+  current = this;
+}
+
+Application::~Application() {
+  impl_->removePoliteEnd();
+  if (current == this) current = nullptr;
+}
+
+Application* Application::instance() { return current; }
+
+void Application::setMainWindow(Window* window) { impl_->mainWindow = window; }
+
+Window* Application::mainWindow() const { return impl_->mainWindow; }
+
+int Application::run() {
+  if (impl_->mainWindow == nullptr || !impl_->mainWindow->exists()) return impl_->exitCode;
+  loopRunning = true;
+  QApplication::exec();
+  loopRunning = false;
+  return impl_->exitCode;
+}
+
+void Application::quit(int exitCode) {
+  impl_->exitCode = exitCode;
+  if (loopRunning) QCoreApplication::exit(exitCode);
+}
+
+void Application::setPoliteEndHandler(std::function<void()> handler) { impl_->politeEnd = std::move(handler); }
+
+namespace detail {
+
+void applicationWindowGone(Window& window, bool deleted) {
+  if (current == nullptr || current->mainWindow() != &window) return;
+  if (deleted) current->setMainWindow(nullptr);
+  if (loopRunning) QCoreApplication::exit(0);
+}
+
+}  // namespace detail
+}  // namespace platform::ui

@@ -1,0 +1,47 @@
+#include "platform/ui/Control.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <cassert>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/detail/ControlBinding.h"
+#include "platform/ui/detail/DialogData.h"
+#include "platform/ui/detail/WindowImpl.h"
+
+namespace platform::ui {
+
+void detail::ControlBinding::attach(Control& control, RoutedWidget& widget) {
+  control.impl().attach(widget, WidgetOwnership::Borrowed);
+  control.widgetAttached();
+}
+
+Control::Control(Dialog& parent, int id) : Window(&parent) {
+  impl().id = id;
+  detail::DialogData& data = parent.data();
+  data.controls.push_back(this);
+  if (const detail::DialogItem* item = data.item(id)) {
+    // The dialog exists already: bind now, set up once construction is complete.
+    impl().attach(*item->routed, detail::WidgetOwnership::Borrowed);
+    QTimer::singleShot(0, impl().relay.get(), [this] {
+      if (isAttached()) setUp();
+    });
+  }
+}
+
+Control::~Control() {
+  if (parent() != nullptr) {
+    auto& controls = dialog().data().controls;
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+  }
+  impl().detach();
+}
+
+Dialog& Control::dialog() const {
+  assert(parent() != nullptr && "the control's dialog is gone");
+  return *static_cast<Dialog*>(parent());
+}
+
+bool Control::isAttached() const { return impl().routed != nullptr; }
+
+}  // namespace platform::ui

@@ -1,0 +1,89 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Message.h"
+#include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/detail/Text.h"
+#include "platform/ui/detail/WindowImpl.h"
+
+namespace platform::ui {
+namespace {
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  int id;
+};
+
+std::vector<ButtonChoice> buttonsOf(unsigned flags) {
+  switch (flags & MB_BUTTONMASK) {
+    case MB_OKCANCEL:
+      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+      return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+      return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+QMessageBox::Icon iconOf(unsigned flags) {
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONSTOP:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+int show(Window* owner, std::string_view text, std::string_view caption, unsigned flags, MessageBoxKind kind) {
+  if (ModalInterceptor* interceptor = modalInterceptor()) {
+    return interceptor->messageBox({owner, std::string(text), std::string(caption), flags, kind});
+  }
+  QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
+  QMessageBox box(iconOf(flags), detail::toQt(caption), detail::withLineBreaks(text), QMessageBox::NoButton, parent);
+  const std::vector<ButtonChoice> choices = buttonsOf(flags);
+  std::vector<std::pair<QAbstractButton*, int>> buttons;
+  for (const ButtonChoice& choice : choices) buttons.emplace_back(box.addButton(choice.button), choice.id);
+  const std::size_t defaultIndex = (flags & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
+  box.exec();
+  for (const auto& [button, id] : buttons) {
+    if (box.clickedButton() == button) return id;
+  }
+  return choices.size() == 1 ? choices.front().id : IDCANCEL;
+}
+
+}  // namespace
+
+int messageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
+  return show(owner, text, caption, flags, MessageBoxKind::Program);
+}
+
+int systemMessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
+  beep();
+  return show(owner, text, caption, flags, MessageBoxKind::System);
+}
+
+void beep() {
+  if (QCoreApplication::instance() != nullptr) QApplication::beep();
+}
+
+}  // namespace platform::ui

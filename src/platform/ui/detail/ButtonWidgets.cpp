@@ -1,0 +1,133 @@
+#include "platform/ui/detail/ButtonWidgets.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <string>
+
+#include "platform/ui/Window.h"
+#include "platform/ui/detail/Bitmaps.h"
+#include "platform/ui/detail/Text.h"
+
+namespace platform::ui::detail {
+namespace {
+
+// The face bitmaps of a push button: id + 1000 normal, + 3000 pushed, + 5000 focused.
+QPixmap faceOf(int id, bool pushed, bool focused) {
+  if (id <= 0) return {};
+  const QPixmap normal = loadBitmap(std::to_string(id + 1000));
+  if (normal.isNull()) return {};
+  if (pushed) {
+    const QPixmap face = loadBitmap(std::to_string(id + 3000));
+    if (!face.isNull()) return face;
+  }
+  if (focused) {
+    const QPixmap face = loadBitmap(std::to_string(id + 5000));
+    if (!face.isNull()) return face;
+  }
+  return normal;
+}
+
+}  // namespace
+
+std::optional<Result> ButtonCore::buttonDefault(Message message, WParam wParam) {
+  QAbstractButton& b = button();
+  switch (message) {
+    case BM_GETCHECK:
+      return b.isChecked() ? 1 : 0;
+    case BM_SETCHECK:
+      setCheckedState(wParam != 0);
+      return 0;
+    case BM_GETSTATE:
+      return (b.isDown() ? 4 : 0) | (b.isChecked() ? 1 : 0);
+    case BM_SETSTATE:
+      if (b.isDown() != (wParam != 0)) {
+        b.setDown(wParam != 0);
+        b.update();
+      }
+      return 0;
+    case BM_SETSTYLE:
+      if (auto* push = qobject_cast<QPushButton*>(&b)) {
+        push->setDefault(wParam == BS_DEFPUSHBUTTON);
+        push->update();
+      }
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+void ButtonCore::setCheckedState(bool checked) {
+  QAbstractButton& b = button();
+  QButtonGroup* group = b.group();
+  const bool exclusive = group != nullptr && group->exclusive();
+  if (exclusive && !checked) group->setExclusive(false);
+  b.setChecked(checked);
+  if (exclusive && !checked) group->setExclusive(true);
+}
+
+template <class QtButton>
+ButtonWidget<QtButton>::ButtonWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
+    : Routed<QtButton>(parentWindow, spec.id, spec.style, parent), kind_(spec.kind) {
+  setWindowText(spec.text != nullptr ? spec.text : "");
+  this->setFocusPolicy((spec.style & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  if constexpr (std::is_same_v<QtButton, QPushButton>) {
+    this->setAutoDefault(false);
+    this->setDefault((spec.style & style::DefaultButton) != 0);
+  } else {
+    this->setCheckable(true);
+    this->setAutoExclusive(false);
+  }
+  QObject::connect(this, &QAbstractButton::clicked, [this] { this->notifyParent(BN_CLICKED); });
+  QObject::connect(this, &QAbstractButton::pressed, [this] { this->deliver(BM_SETSTATE, 1, 0, nullptr, nullptr); });
+  QObject::connect(this, &QAbstractButton::released, [this] { this->deliver(BM_SETSTATE, 0, 0, nullptr, nullptr); });
+}
+
+template <class QtButton>
+Result ButtonWidget<QtButton>::defaultProcessing(Message message, WParam wParam, LParam lParam, QEvent* event,
+                                                 EventTarget* target) {
+  if (const auto result = buttonDefault(message, wParam)) return *result;
+  return RoutedWidget::defaultProcessing(message, wParam, lParam, event, target);
+}
+
+template <class QtButton>
+void ButtonWidget<QtButton>::setWindowText(std::string_view text) {
+  text_ = text;
+  this->setText((this->controlStyle() & style::NoPrefix) != 0 ? toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&"))
+                                                        : toQt(text));
+}
+
+template <class QtButton>
+Result ButtonWidget<QtButton>::dialogCode() {
+  if constexpr (std::is_same_v<QtButton, QPushButton>) {
+    return DLGC_BUTTON | (this->isDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+  } else if constexpr (std::is_same_v<QtButton, QRadioButton>) {
+    return DLGC_BUTTON | DLGC_RADIOBUTTON;
+  } else {
+    return DLGC_BUTTON;
+  }
+}
+
+template <class QtButton>
+void ButtonWidget<QtButton>::paintEvent(QPaintEvent* event) {
+  if constexpr (std::is_same_v<QtButton, QPushButton>) {
+    if (kind_ == ControlKind::PushButton) {
+      const QPixmap face = faceOf(this->controlId(), this->isDown(), this->hasFocus());
+      if (!face.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(this->rect(), face);
+        return;
+      }
+    }
+  }
+  QtButton::paintEvent(event);
+}
+
+template class ButtonWidget<QPushButton>;
+template class ButtonWidget<QRadioButton>;
+template class ButtonWidget<QCheckBox>;
+
+ButtonCore* buttonCoreOf(RoutedWidget* routed) { return dynamic_cast<ButtonCore*>(routed); }
+
+}  // namespace platform::ui::detail

@@ -1,0 +1,19 @@
+// Conversions at the Qt edge: the program's Windows-1252 byte strings to QString and
+// back, and the message-box convention that "\r" is a line break.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::ui::detail {
+
+QString toQt(std::string_view cp1252);
+std::string fromQt(const QString& text);
+// The Windows-1252 byte of one character, or nothing when the code page lacks it.
+std::optional<unsigned char> byteOf(QChar character);
+// "\r\n" and "\r" become "\n".
+QString withLineBreaks(std::string_view cp1252);
+
+}  // namespace platform::ui::detail
