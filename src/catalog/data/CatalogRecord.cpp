@@ -6,6 +6,7 @@
 #include "catalog/data/FileImage.h"
 #include "catalog/data/LetterCollection.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/data/RecordPool.h"
 
 namespace catalog {
 namespace {
@@ -45,6 +46,10 @@ std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image
 }
 
 CatalogRecord::~CatalogRecord() { releaseFields(); }
+
+void* CatalogRecord::operator new(std::size_t size) { return detail::takeRecordSlot(size); }
+
+void CatalogRecord::operator delete(void* record) noexcept { detail::giveBackRecordSlot(record); }
 
 void CatalogRecord::releaseFields() {
   if (image_) image_->release();

@@ -30,6 +30,10 @@ class CatalogRecord {
   CatalogRecord(const CatalogRecord&) = delete;
   CatalogRecord& operator=(const CatalogRecord&) = delete;
 
+  // Records live in a pool of equal slots (a large catalogue holds hundreds of thousands).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record) noexcept;
+
   // A new record holding a copy of every field of this one, in order, with a serial of its own.
   [[nodiscard]] std::unique_ptr<CatalogRecord> copy() const;
 

@@ -50,7 +50,11 @@ TEST_F(CatalogWalkTest, ARecordTakenOutAndGivenBackIsRefiledUnderItsNewTitle) {
 }
 
 TEST_F(CatalogWalkTest, AFullLetterGivesTheRecordBackUntouched) {
-  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) file(catalog, makeRecord({"Q" + std::to_string(100000 + i)}));
+  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) {
+    std::string title = std::to_string(100000 + i);
+    title.insert(title.begin(), 'Q');
+    file(catalog, makeRecord({title}));
+  }
   auto extra = makeRecord({"Quay", "kept author"});
   const catalog::CatalogRecord* raw = extra.get();
   auto back = catalog.addRecord(std::move(extra));
