@@ -28,8 +28,8 @@ enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 
 
 class CatalogFile {
  public:
-  // An empty catalogue on "DATA.dat" in the current directory, 'A' current; sets the
-  // program-wide case mode. Call load() or startEmpty() before filing records.
+  // An empty, usable catalogue on "DATA.dat" in the current directory with 'A' current;
+  // sets the program-wide case mode.
   explicit CatalogFile(platform::NoticeSink& notices, Sorting sorting = Sorting::Sorted,
                        platform::CaseMode caseMode = platform::CaseMode::Insensitive,
                        platform::FileSystem& fs = platform::FileSystem::host());
