@@ -1,6 +1,7 @@
 #include "catalog/details/SearchState.h"
 
 #include "catalog/data/CatalogFile.h"
+#include "platform/base/AsciiCase.h"
 
 namespace catalog {
 
@@ -15,6 +16,13 @@ void resetSearch() {
   s.recIndex = 0;
   s.fieldIndex = fieldIndex(RecordField::title);
   s.charPos = 0;
+}
+
+void takeSearchText(std::string_view text) {
+  SearchState& s = searchState();
+  const std::string_view kept = text.substr(0, SearchState::kMaxText);
+  if (platform::compareText(kept, s.text, platform::CaseMode::Insensitive) != 0) resetSearch();
+  s.text.assign(kept);
 }
 
 bool findNext(CatalogFile& catalog, SearchScope scope) {

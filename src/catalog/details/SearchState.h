@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace catalog {
 
@@ -26,6 +27,10 @@ SearchState& searchState();
 
 // Back to the start of 'A', title field; the text stays.
 void resetSearch();
+
+// Takes the text the Search dialog was confirmed with: a text that differs from the last
+// one, ASCII case aside, starts the search over at 'A' (a changed scope alone does not).
+void takeSearchText(std::string_view text);
 
 // Looks for the state's text from the state's position on, in the scope's field or in
 // all of them: the catalogue's current letter is first set to the state's letter. On a
