@@ -7,6 +7,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchState.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
@@ -223,6 +224,26 @@ void ContentsWindow::loadAnother() {
   mergeListValues();
 }
 
+void ContentsWindow::markEntry(int entry, EntryMark mark) {
+  binder_->colourEntry(entry, mark == EntryMark::Highlighted ? Highlight::Yes : Highlight::No);
+}
+
+void ContentsWindow::showMatch(int entry, int field, int start, int length) {
+  binder_->showMatch(entry, field, start, length);
+}
+
+void ContentsWindow::openDetailsOnMatch(const std::string& text) {
+  send(kDetailsOnMatch, 0, reinterpret_cast<LParam>(&text));
+}
+
+bool ContentsWindow::ask(const Question& question) {
+  return messageBox(this, question.text, question.caption, MB_YESNO | (messageBoxFlags(question.icon) & MB_ICONMASK)) == IDYES;
+}
+
+void ContentsWindow::notify(const platform::Notice& notice) {
+  messageBox(this, notice.text, notice.caption, messageBoxFlags(notice.icon));
+}
+
 bool ContentsWindow::canClose() {
   if (commitPage()) return true;
   return messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
@@ -244,6 +265,7 @@ void ContentsWindow::command(int id) {
     case bookId::load: loadAnother(); break;
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
     case bookId::lists: runListsDialog(*this, *catalog_); break;
+    case bookId::remove: deleteEntry(*this); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

@@ -13,13 +13,14 @@
 #include "catalog/contents/PageNavigation.h"
 #include "catalog/controls/BookSpine.h"
 #include "catalog/data/CatalogFile.h"
+#include "catalog/details/ContentsPage.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
 
 namespace catalog {
 
-class ContentsWindow : public platform::ui::Dialog {
+class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
  public:
   // Builds the window object on "BOOK_DLG" inside `frame`, loads the pick lists and the
   // data file; the widget itself is made by create().
@@ -33,11 +34,11 @@ class ContentsWindow : public platform::ui::Dialog {
   bool atFirstPage() const;
   bool canPageDown() const;
   // Shows the spread at the current letter and firstIndex, with buttons and headings.
-  void refreshPage();
+  void refreshPage() override;
   // Writes the page back into the catalogue; says so and returns false when it could not.
-  [[nodiscard]] bool commitPage();
+  [[nodiscard]] bool commitPage() override;
   // The entry of the focused cell, else of the cell that last had the focus, else -1.
-  int entryOfFocus() const;
+  int entryOfFocus() const override;
 
   void firstPage();
   void pageUp();
@@ -50,10 +51,17 @@ class ContentsWindow : public platform::ui::Dialog {
   // Saves the catalogue and opens another data file chosen in the open-file dialog.
   void loadAnother();
 
-  CatalogFile& catalog() { return *catalog_; }
+  CatalogFile& catalog() override { return *catalog_; }
   HiddenRecords& hiddenRecords() { return hidden_; }
   PageBinder& binder() { return *binder_; }
-  int firstIndex() const { return firstIndex_; }
+  int firstIndex() const override { return firstIndex_; }
+  void setFirstIndex(int index) override { firstIndex_ = index; }
+  void markEntry(int entry, EntryMark mark) override;
+  void showMatch(int entry, int field, int start, int length) override;
+  void openDetailsOnMatch(const std::string& text) override;
+  // Questions and notices of the window's own message boxes.
+  [[nodiscard]] bool ask(const Question& question) override;
+  void notify(const platform::Notice& notice) override;
   char letter() const { return letter_; }
   // The details window while it runs, else null.
   platform::ui::Dialog* detailsWindow() const { return detailsWindow_; }
