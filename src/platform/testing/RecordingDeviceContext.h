@@ -10,7 +10,18 @@
 
 namespace platform::testing {
 
-using namespace platform::ui;
+using platform::ui::BackgroundMode;
+using platform::ui::Brush;
+using platform::ui::BrushStyle;
+using platform::ui::DeviceContext;
+using platform::ui::LogFont;
+using platform::ui::Pen;
+using platform::ui::PenStyle;
+using platform::ui::Point;
+using platform::ui::Rect;
+using platform::ui::Rgb;
+using platform::ui::Size;
+using platform::ui::TextMetrics;
 
 class RecordingDeviceContext : public DeviceContext {
  public:

@@ -221,7 +221,6 @@ void Window::show() {
   if (QWidget* w = impl_->widget) {
     w->show();
     if (w->isWindow()) {
-      w->raise();
       w->activateWindow();
     }
   }

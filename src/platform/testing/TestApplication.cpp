@@ -1,0 +1,64 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/Answers.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Message.h"
+
+namespace platform::testing {
+
+int harmlessMessageBoxAnswer(unsigned flags) {
+  using namespace platform::ui;
+  switch (flags & MB_BUTTONMASK) {
+    case MB_OK:
+      return IDOK;
+    case MB_YESNO:
+      return IDNO;
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
+    default:
+      return IDCANCEL;
+  }
+}
+
+namespace {
+
+// Stands in while no UiDriver exists: anything modal fails the test at once.
+class NoScript : public platform::ui::ModalInterceptor {
+ public:
+  void dialogStarted(Dialog& dialog) override {
+    ADD_FAILURE() << "modal dialog \"" << dialog.name() << "\" shown without a UiDriver";
+    dialog.endDialog(platform::ui::IDCANCEL);
+  }
+  int messageBox(const platform::ui::MessageBoxRequest& request) override {
+    ADD_FAILURE() << "message box \"" << request.caption << "\": \"" << request.text << "\" shown without a UiDriver";
+    return harmlessMessageBoxAnswer(request.flags);
+  }
+  std::optional<std::string> openFile(Window*, std::string_view pattern) override {
+    ADD_FAILURE() << "file dialog (" << pattern << ") shown without a UiDriver";
+    return std::nullopt;
+  }
+  void showHelp(Window*, std::string_view fileName) override {
+    ADD_FAILURE() << "help " << fileName << " opened without a UiDriver";
+  }
+};
+
+}  // namespace
+
+platform::ui::Application& testApplication() {
+  static int argc = 1;
+  static char name[] = "tomevox-test";
+  static char* argv[] = {name, nullptr};
+  static platform::ui::Application* application = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    auto* app = new platform::ui::Application("Tomevox", argc, argv);
+    static NoScript noScript;
+    platform::ui::setModalInterceptor(&noScript);
+    return app;
+  }();
+  return *application;
+}
+
+}  // namespace platform::testing
