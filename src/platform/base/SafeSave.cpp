@@ -1,9 +1,11 @@
 #include "platform/base/SafeSave.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -14,6 +16,29 @@ std::string temporaryNameFor(const std::string& path, const char* role) {
   const std::string dir = directoryOf(path);
   return (dir == "." && path.find('/') == std::string::npos ? std::string() : dir + "/") + "." +
          baseNameOf(path) + "." + role + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// A save that was killed leaves its temporary files behind; they are removed by the next
+// save of the same file once the process that made them is gone.
+void removeStaleTemporaries(const std::string& path, FileSystem& fs) {
+  const std::string dir = directoryOf(path);
+  const std::string prefixes[] = {"." + baseNameOf(path) + ".", "." + baseNameOf(backupNameOf(path)) + "."};
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string& prefix : prefixes) {
+      if (name.rfind(prefix, 0) != 0) continue;
+      // "<prefix><role>-<pid>-<counter>" with role saving, new or old.
+      const std::string rest = name.substr(prefix.size());
+      const auto dash = rest.find('-');
+      if (dash == std::string::npos) continue;
+      const std::string role = rest.substr(0, dash);
+      if (role != "saving" && role != "new" && role != "old") continue;
+      const long pid = std::strtol(rest.c_str() + dash + 1, nullptr, 10);
+      if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+      fs.remove(entry.path().string());
+    }
+  }
 }
 
 class FileSink final : public ByteSink {
@@ -80,6 +105,7 @@ std::string backupNameOf(const std::string& path) {
 
 bool replaceFile(const std::string& path, Backup backup, const std::function<bool(ByteSink&)>& produce,
                  FileSystem& fs) {
+  removeStaleTemporaries(path, fs);
   const std::string temp = temporaryNameFor(path, "saving");
   if (!writeTemporary(temp, produce, fs)) return false;
 

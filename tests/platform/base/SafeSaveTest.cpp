@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FaultyFileSystem.h"
 #include "TempDir.h"
 
@@ -112,4 +114,19 @@ TEST(KeepAside, PreservesTheBytesUnderAFreshNameEachTime) {
   EXPECT_EQ(readFile(first), "unreadable");
   EXPECT_EQ(readFile(second), "unreadable");
   EXPECT_EQ(readFile(data), "unreadable");
+}
+
+TEST(ReplaceFile, RemovesTemporariesThatAKilledSaveLeftBehind) {
+  TempDir dir;
+  // pid 1 is alive (kept), a pid beyond the kernel's range is not (removed).
+  const std::string dead = dir.file(".DATA.dat.saving-2147483646-1");
+  const std::string deadBackup = dir.file(".DATA.$$$.new-2147483646-2");
+  const std::string alive = dir.file(".DATA.dat.saving-1-1");
+  const std::string unrelated = dir.file(".DATA.dat.notes");
+  for (const auto& f : {dead, deadBackup, alive, unrelated}) writeFile(f, "x");
+  ASSERT_TRUE(save(dir.file("DATA.dat"), "data", platform::Backup::Keep));
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_FALSE(std::filesystem::exists(deadBackup));
+  EXPECT_TRUE(std::filesystem::exists(alive));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
 }
