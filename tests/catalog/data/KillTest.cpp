@@ -91,7 +91,9 @@ TEST(KillTest, AKilledSaveLeavesTheDataFileAndBackupEachOneWholeGeneration) {
     if (std::filesystem::exists(dir.file("DATA.$$$"))) {
       const int backup = wholeGeneration(readFile(dir.file("DATA.$$$")));
       ASSERT_GT(backup, 0) << "DATA.$$$ is not one whole generation";
-      ASSERT_LT(backup, data);
+      // Equal when the save was killed after the backup took the old file's place and
+      // before the new file took it.
+      ASSERT_LE(backup, data);
     } else {
       ASSERT_EQ(data, 1) << "only the very first save leaves no backup";
     }

@@ -1,0 +1,66 @@
+#include "CatalogFixture.h"
+
+#include "platform/ui/Accelerators.h"
+#include "platform/ui/Message.h"
+
+namespace testsupport {
+
+using namespace platform::ui;
+
+namespace {
+
+class NoNotices final : public platform::NoticeSink {
+  void notify(const platform::Notice& n) override { ADD_FAILURE() << "unexpected notice: " << n.text; }
+};
+
+}  // namespace
+
+void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
+  NoNotices notices;
+  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
+  catalog::CatalogFile file(notices);
+  file.startEmpty();
+  for (const std::string& entry : entries) {
+    auto record = std::make_unique<catalog::CatalogRecord>();
+    std::size_t from = 0;
+    for (int f = 0; f < catalog::kFieldCount; ++f) {
+      const std::size_t bar = entry.find('|', from);
+      record->appendField(from <= entry.size() ? std::string_view(entry).substr(from, bar - from) : "");
+      from = bar == std::string::npos ? entry.size() + 1 : bar + 1;
+    }
+    EXPECT_EQ(file.addRecord(std::move(record)), nullptr);
+  }
+  file.save();
+  ASSERT_EQ(file.status(), catalog::FileStatus::Usable);
+}
+
+void CatalogFixture::startProgram() {
+  catalog::colorScheme() = catalog::decodeColorFile({});
+  catalog::LoadColorScheme();
+  frame = std::make_unique<catalog::MainFrame>();
+  frame->create();
+  ASSERT_NE(frame->contents(), nullptr);
+  installAccelerators(catalog::hotkeys(), frame->contents());
+  frame->show();
+  platform::testing::activate(*frame);
+  platform::testing::processEvents();
+}
+
+void CatalogFixture::closeProgram() {
+  if (!frame || !frame->exists()) return;
+  frame->post(WM_SYSCOMMAND, SC_CLOSE);
+  platform::testing::processEvents();
+  platform::testing::processEvents();
+  installAccelerators({}, nullptr);
+}
+
+std::vector<std::string> CatalogFixture::shownTitles() {
+  std::vector<std::string> titles;
+  for (int e = 0; e < catalog::PageBinder::kEntriesPerSpread; ++e) {
+    std::string t = contents().binder().cell(e * 3).text();
+    if (!t.empty()) titles.push_back(t);
+  }
+  return titles;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,42 @@
+// The program's main frame and contents window, built offscreen in a fresh working
+// directory under the test driver, with the HOTKEYS table installed as the program does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "catalog/app/Hotkeys.h"
+#include "catalog/app/MainFrame.h"
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/data/CatalogFile.h"
+#include "catalog/data/Ordering.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/UiDriver.h"
+
+namespace testsupport {
+
+class CatalogFixture : public testing::Test {
+ protected:
+  CatalogFixture() { platform::testing::testApplication(); }
+  ~CatalogFixture() override { closeProgram(); }
+
+  // Writes DATA.dat holding records with these titles (author and category after "|").
+  static void writeCatalog(const std::vector<std::string>& entries);
+
+  void startProgram();
+  // Closes the frame as Alt+F4 does and handles what that queues.
+  void closeProgram();
+
+  catalog::ContentsWindow& contents() { return *frame->contents(); }
+  std::vector<std::string> shownTitles();
+
+  TempDir dir{TempDir::Enter::Yes};
+  platform::testing::UiDriver ui;
+  std::unique_ptr<catalog::MainFrame> frame;
+};
+
+}  // namespace testsupport
