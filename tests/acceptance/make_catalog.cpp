@@ -1,5 +1,5 @@
-// Writes a data file of N records spread over the letters, with authors, categories and
-// publishers, for tests that drive the real program: make_catalog FILE N
+// Writes DATA.dat in the current directory: N records spread over the letters, with
+// authors, categories and publishers, for tests that drive the real program: make_catalog N
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,19 +17,16 @@ class PrintNotices final : public platform::NoticeSink {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_catalog FILE N\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_catalog N\n");
     return 2;
   }
   catalog::registerCatalogTypes();
   catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   PrintNotices notices;
   catalog::CatalogFile file(notices);
-  file.loadFrom(argv[1]);  // a missing file starts empty under that name
-  if (file.status() != catalog::FileStatus::Usable) file.startEmpty();
-  file.destroy();
   file.startEmpty();
-  const int n = std::atoi(argv[2]);
+  const int n = std::atoi(argv[1]);
   static const char* const kAuthors[] = {"Tolstoy", "Austen", "Borges", "Calvino", "Dickens"};
   static const char* const kCategories[] = {"Fiction", "Poetry", "History", "Science"};
   for (int i = 0; i < n; ++i) {

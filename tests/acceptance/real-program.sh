@@ -6,11 +6,12 @@ set -euo pipefail
 tomevox=$1
 make_catalog=$2
 work=$(mktemp -d)
+logs=$(mktemp -d)
 display=:$((100 + RANDOM % 800))
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
+  rm -rf "$work" "$logs"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,12 +25,12 @@ pids+=($!)
 sleep 0.5
 
 cd "$work"
-"$make_catalog" DATA.dat 40 >/dev/null
+"$make_catalog" 40
 cp DATA.dat original.dat
-export XDG_RUNTIME_DIR=$work/run
+export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$tomevox" >"$work/out.log" 2>&1 &
+"$tomevox" >"$logs/main.log" 2>&1 &
 main=$!
 pids+=($main)
 win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
@@ -40,7 +41,7 @@ sleep 0.3
 
 # A second copy says so and ends without touching any file.
 before=$(ls -l --time-style=full-iso "$work")
-"$tomevox" >"$work/second.log" 2>&1 &
+"$tomevox" >"$logs/second.log" 2>&1 &
 second=$!
 pids+=($second)
 box=$(xdotool search --sync --name '^INFO$' | head -n1) || fail "second copy showed no INFO box"
