@@ -26,6 +26,11 @@ DetailsSession::~DetailsSession() {
   catalog_.setLetter(openingLetter_);
 }
 
+void DetailsSession::finish() {
+  finished_ = true;
+  catalog_.setLetter(openingLetter_);
+}
+
 const RecordForm& DetailsSession::formToShow() {
   shown_ = formOf(record_.get());
   return shown_;
@@ -97,7 +102,7 @@ Leaving DetailsSession::commit(const RecordForm& form) {
   if (!storeRecord(form)) {
     if (!view_.ask(emptyTitleQuestion())) return Leaving::StaysOpen;
     record_.reset();
-    finished_ = true;
+    finish();
     return Leaving::Closed;
   }
   // Only what the user typed is checked: a stored year kept as it is never blocks OK.
@@ -107,7 +112,7 @@ Leaving DetailsSession::commit(const RecordForm& form) {
     return Leaving::FixYear;
   }
   if (!fileOrKeep(std::move(record_))) return Leaving::StaysOpen;
-  finished_ = true;
+  finish();
   return Leaving::Closed;
 }
 
@@ -128,12 +133,12 @@ Leaving DetailsSession::cancel() {
     makeBackup();
     return Leaving::ShowsRecord;
   }
-  finished_ = true;
+  finish();
   return Leaving::Closed;
 }
 
 void DetailsSession::finishForProgramEnd(const RecordForm& form) {
-  finished_ = true;
+  finish();
   if (storeRecord(form)) {
     std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record_));
     if (!refused) return;

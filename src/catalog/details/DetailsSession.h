@@ -47,8 +47,8 @@ class DetailsSession {
   // `record` was just taken out of position `index` of the current letter; null opens a
   // new record (`index` is then where it would stand).
   DetailsSession(CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record, DetailsView& view);
-  // Makes the letter current that was current at construction; a record still held (the
-  // window ended without OK or Cancel) is given back as Cancel gives it back.
+  // A record still held (the window ended without OK or Cancel) is given back as Cancel
+  // gives it back. Every way out makes the letter current that was current at construction.
   ~DetailsSession();
   DetailsSession(const DetailsSession&) = delete;
   DetailsSession& operator=(const DetailsSession&) = delete;
@@ -99,6 +99,8 @@ class DetailsSession {
   // drop-down values to the pick lists; false when the title is empty.
   bool storeRecord(const RecordForm& form);
   void mergePickValues(const RecordForm& form);
+  // The window is left: the opening letter becomes current again.
+  void finish();
   // Files the record and makes its letter current; false when its letter is full (the
   // record then stays with the session and the user is told).
   bool refileRecord();

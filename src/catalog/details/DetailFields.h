@@ -1,0 +1,94 @@
+// The controls of the details window: its edit fields (cells in their own colours), its
+// four drop-down fields fed by the pick lists, and its command buttons, all of which open
+// the window menu on Alt+Space.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalog/controls/ContentsCell.h"
+#include "catalog/controls/HelpButton.h"
+#include "catalog/details/WindowMenu.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+
+namespace catalog {
+
+using CommandButton = WithWindowMenuKey<HelpButton>;
+
+// An edit field. A cell puts its caret at the start whenever it gains the focus; a field
+// asked to show a selection keeps it through the focus it gains for that, which on the
+// desktop may arrive only when the window is activated again.
+class FieldCell : public WithWindowMenuKey<ContentsCell> {
+ public:
+  using WithWindowMenuKey<ContentsCell>::WithWindowMenuKey;
+
+  // Focuses the field and selects characters `start` to `end` (exclusive).
+  void focusAndSelect(int start, int end) {
+    pending_ = platform::ui::TextSelection{start, end};
+    if (hasFocus()) applyPending();
+    else setFocus();
+  }
+
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override {
+    const platform::ui::Result result = WithWindowMenuKey<ContentsCell>::message(message, wParam, lParam);
+    if (message == platform::ui::WM_SETFOCUS) applyPending();
+    return result;
+  }
+
+ private:
+  void applyPending() {
+    if (!pending_) return;
+    setSelection(pending_->start, pending_->end);
+    pending_.reset();
+  }
+  std::optional<platform::ui::TextSelection> pending_;
+};
+
+// A drop-down field: any text typed, or an item of its list picked. Its edit part asks
+// for its colours the way a cell does (WM_USER+5).
+class PickBoxBase : public platform::ui::ComboBox {
+ public:
+  PickBoxBase(platform::ui::Dialog& parent, int id, int capacity, ColorPair colors)
+      : ComboBox(parent, id, capacity), colors_(colors) {}
+
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override {
+    if (message == kGetCellColors) return toLParam(colors_);
+    return ComboBox::message(message, wParam, lParam);
+  }
+
+ private:
+  ColorPair colors_;
+};
+
+using PickBox = WithWindowMenuKey<PickBoxBase>;
+
+// One field control of either kind, as the window moves texts in and out of it.
+class FieldControl {
+ public:
+  explicit FieldControl(FieldCell& edit) : window_(edit), edit_(&edit) {}
+  explicit FieldControl(platform::ui::ComboBox& box) : window_(box), box_(&box) {}
+
+  std::string text() const { return edit_ != nullptr ? edit_->text() : box_->text(); }
+  void setText(std::string_view text) {
+    if (edit_ != nullptr) edit_->setText(text);
+    else box_->setText(text);
+  }
+  void setFocus() { window_.setFocus(); }
+  // Focuses the field and selects `length` characters from `start` (a drop-down field only
+  // takes the focus: the combo box offers no selection to set).
+  void selectRange(int start, int length) {
+    if (edit_ != nullptr) edit_->focusAndSelect(start, start + length);
+    else setFocus();
+  }
+
+ private:
+  platform::ui::Window& window_;
+  FieldCell* edit_ = nullptr;
+  platform::ui::ComboBox* box_ = nullptr;
+};
+
+}  // namespace catalog

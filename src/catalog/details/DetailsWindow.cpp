@@ -1,0 +1,307 @@
+#include "catalog/details/DetailsWindow.h"
+
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/controls/PrivateMessages.h"
+#include "catalog/details/DetailDialog.h"
+#include "catalog/details/DetailsMessages.h"
+#include "catalog/details/MessageBoxPrompts.h"
+#include "catalog/details/SearchDialog.h"
+#include "catalog/lists/PickLists.h"
+#include "platform/ui/HelpViewer.h"
+
+namespace catalog {
+
+using namespace platform::ui;
+
+namespace {
+
+// The pick list a field's drop-down shows, if the field has one.
+std::optional<ListKind> listOfField(int field) {
+  for (const ListKind kind : kListKinds)
+    if (fieldIndex(fieldOfList(kind)) == field) return kind;
+  return std::nullopt;
+}
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record)
+    : Dialog(&parent, detailDialog()),
+      windowBackground_(ColorOf(ColorElement::DWWindowBackground)),
+      labels_{ColorOf(ColorElement::DWLabelsText), ColorOf(ColorElement::DWLabelsBackground)},
+      pages_(ColorOf(ColorElement::DWPages)),
+      toolBar_(ColorOf(ColorElement::DWToolBar)),
+      topLine_{ColorOf(ColorElement::DWTopLineText), ColorOf(ColorElement::DWTopLineBackground)},
+      otherFields_{ColorOf(ColorElement::DWOtherFieldsText), ColorOf(ColorElement::DWOtherFieldsBackground)} {
+  createFieldControls();
+  createButtons();
+  session_ = std::make_unique<DetailsSession>(catalog, index, std::move(record), static_cast<DetailsView&>(*this));
+}
+
+DetailsWindow::~DetailsWindow() {
+  // Whatever way the window went, the record goes back before the controls go.
+  session_.reset();
+}
+
+void DetailsWindow::createFieldControls() {
+  fieldControls_.reserve(kFieldCount);
+  for (int f = 0; f < kFieldCount; ++f) {
+    const int id = detailId::fields[static_cast<std::size_t>(f)];
+    const int capacity = kFieldCapacity[static_cast<std::size_t>(f)];
+    if (const std::optional<ListKind> kind = listOfField(f)) {
+      auto box = std::make_unique<PickBox>(*this, id, capacity, otherFields_);
+      dropDowns_[static_cast<std::size_t>(slotOf(*kind))] = box.get();
+      fieldControls_.emplace_back(*box);
+      controls_.push_back(std::move(box));
+      continue;
+    }
+    auto cell = std::make_unique<FieldCell>(*this, id, capacity, id);
+    cell->send(kSetCellColors, 0, toLParam(f == fieldIndex(RecordField::title) ? topLine_ : otherFields_));
+    if (f == fieldIndex(RecordField::published)) cell->setCharacterFilter(isDigit);
+    fieldControls_.emplace_back(*cell);
+    controls_.push_back(std::move(cell));
+  }
+}
+
+void DetailsWindow::createButtons() {
+  for (const int id : {detailId::ok, detailId::help, detailId::about, detailId::remove, detailId::cancel,
+                       detailId::newRecord, detailId::previous, detailId::next, detailId::search, detailId::print,
+                       detailId::windowMenuBox})
+    controls_.push_back(std::make_unique<CommandButton>(*this, id));
+}
+
+void DetailsWindow::setUp() {
+  Dialog::setUp();
+  fillDropDowns();
+  showRecord();
+  createSpine();
+}
+
+void DetailsWindow::createSpine() {
+  const auto left = itemRect(detailId::leftPage), right = itemRect(detailId::rightPage);
+  if (!left || !right) return;
+  spine_ = std::make_unique<BookSpine>(*this, detailId::spine, right->left - left->right, left->bottom - right->top);
+  const Point topLeft = screenToClient({left->right, right->top});
+  spine_->moveWindow({topLeft.x, topLeft.y, topLeft.x + spine_->spineWidth(), topLeft.y + spine_->spineHeight()},
+                     Repaint::Yes);
+}
+
+void DetailsWindow::fillDropDowns() {
+  for (const ListKind kind : kListKinds) {
+    PickBox& box = *dropDowns_[static_cast<std::size_t>(slotOf(kind))];
+    for (const std::string& item : pickList(kind).items.texts()) box.addString(item);
+  }
+}
+
+void DetailsWindow::selectMatchWhenShown(int field, std::string text) {
+  matchField_ = field;
+  matchText_ = std::move(text);
+}
+
+void DetailsWindow::showRecord() {
+  const RecordForm& form = session_->formToShow();
+  for (std::size_t i = 0; i < fieldControls_.size(); ++i) fieldControls_[i].setText(form.fields[i]);
+  // Selected once the window is on the screen, so the selection is not lost to its showing.
+  if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) post(kDetailsOnMatch);
+}
+
+RecordForm DetailsWindow::readForm() const {
+  RecordForm form;
+  for (std::size_t i = 0; i < fieldControls_.size(); ++i) form.fields[i] = fieldControls_[i].text();
+  return form;
+}
+
+void DetailsWindow::show(Shown shown) {
+  switch (shown) {
+    case Shown::Unchanged:
+      break;
+    case Shown::Record:
+      showRecord();
+      break;
+    case Shown::BlankTitle:
+      showRecord();
+      field(RecordField::title).setFocus();
+      break;
+    case Shown::Match:
+      showRecord();
+      select(session_->match());
+      break;
+  }
+}
+
+void DetailsWindow::select(const SearchMatch& match) {
+  if (match.field >= 0 && match.field < kFieldCount)
+    fieldControls_[static_cast<std::size_t>(match.field)].selectRange(match.start, match.length);
+}
+
+void DetailsWindow::command(int id) {
+  switch (id) {
+    case detailId::ok:
+    case IDOK:
+      commitAndClose();
+      break;
+    case detailId::cancel:
+    case IDCANCEL:
+      cancelEdits();
+      break;
+    case detailId::newRecord:
+      show(session_->newRecord(readForm()));
+      break;
+    case detailId::previous:
+      show(session_->step(readForm(), StepDirection::Previous));
+      break;
+    case detailId::next:
+      show(session_->step(readForm(), StepDirection::Next));
+      break;
+    case detailId::remove:
+      deleteShownRecord();
+      break;
+    case detailId::search:
+      searchRecords();
+      break;
+    case detailId::help:
+      showHelp(this, "tomevox.hlp");
+      break;
+    case detailId::windowMenuBox:
+      openWindowMenu();
+      break;
+    default:
+      break;  // Print and About arrive with their own features
+  }
+}
+
+void DetailsWindow::commitAndClose() {
+  switch (session_->commit(readForm())) {
+    case Leaving::Closed:
+      endDialog(IDOK);
+      break;
+    case Leaving::FixYear:
+      field(RecordField::published).setFocus();
+      break;
+    case Leaving::ShowsRecord:
+      showRecord();
+      break;
+    case Leaving::StaysOpen:
+      break;
+  }
+}
+
+void DetailsWindow::cancelEdits() {
+  switch (session_->cancel()) {
+    case Leaving::Closed:
+      endDialog(IDCANCEL);
+      break;
+    case Leaving::ShowsRecord:
+      showRecord();
+      break;
+    case Leaving::FixYear:
+    case Leaving::StaysOpen:
+      break;
+  }
+}
+
+void DetailsWindow::finishForProgramEnd() {
+  if (!isModal()) return;
+  session_->finishForProgramEnd(readForm());
+  endDialog(IDOK);
+}
+
+void DetailsWindow::deleteShownRecord() {
+  if (ask(deleteQuestion())) show(session_->deleteShown());
+}
+
+void DetailsWindow::searchRecords() {
+  SearchScope scope = SearchScope::AllFields;
+  if (askSearch(*this, scope)) show(session_->search(readForm(), scope));
+}
+
+void DetailsWindow::openWindowMenu() {
+  const std::optional<Rect> box = itemRect(detailId::windowMenuBox);
+  const Point anchor = box ? Point{box->left, box->bottom} : clientToScreen({0, 0});
+  const int chosen = runWindowMenu(*this, anchor, session_->canPaste() ? PasteItem::Enabled : PasteItem::Grayed);
+  if (chosen != 0) send(WM_SYSCOMMAND, static_cast<WParam>(chosen));
+}
+
+void DetailsWindow::copyRecord() { (void)session_->copyRecord(readForm()); }
+
+void DetailsWindow::pasteRecord() {
+  if (session_->canPaste() && ask(pasteQuestion())) show(session_->pasteRecord());
+}
+
+Result DetailsWindow::message(Message message, WParam wParam, LParam lParam) {
+  if (message == shadeColorMessage()) return answerShadeRequest(ColorRequest::from(lParam));
+  switch (message) {
+    case WM_CTLCOLOR:
+      return answerColorRequest(ColorRequest::from(lParam));
+    case kDetailsOnMatch:
+      if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) {
+        fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(searchState().charPos,
+                                                                           static_cast<int>(matchText_->size()));
+      }
+      matchText_.reset();
+      matchField_ = -1;
+      return 0;
+    case WM_SYSCOMMAND: {
+      const Result result = Dialog::message(message, wParam, lParam);
+      if (wParam == kOpenWindowMenu) openWindowMenu();
+      else if (wParam == detailId::copyRecord) copyRecord();
+      else if (wParam == detailId::pasteRecord) pasteRecord();
+      return result;
+    }
+    case WM_SYSKEYDOWN:
+      // Alt+Space while no control has the focus.
+      if (wParam == VK_SPACE) {
+        post(WM_SYSCOMMAND, kOpenWindowMenu);
+        return 0;
+      }
+      return Dialog::message(message, wParam, lParam);
+    default:
+      return Dialog::message(message, wParam, lParam);
+  }
+}
+
+Result DetailsWindow::answerColorRequest(ColorRequest& request) {
+  switch (request.kind) {
+    case ColorKind::Edit: {
+      const Result answer = request.control != nullptr ? request.control->send(kGetCellColors) : 0;
+      if (answer == 0) return 0;
+      const ColorPair& pair = colorPairAt(answer);
+      request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
+      request.brush = Brush::solid(pair.background);
+      return 1;
+    }
+    case ColorKind::ListBox:
+      request.setColors(request.textColor, pages_, request.backgroundMode);
+      request.brush = Brush::solid(pages_);
+      return 1;
+    case ColorKind::Static:
+      request.setColors(labels_.text, labels_.background, BackgroundMode::Opaque);
+      request.brush = Brush::solid(labels_.background);
+      return 1;
+    case ColorKind::Dialog:
+      request.setColors(request.textColor, windowBackground_, BackgroundMode::Transparent);
+      request.brush = Brush::solid(windowBackground_);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+Result DetailsWindow::answerShadeRequest(ColorRequest& request) {
+  const bool page = request.controlId == detailId::leftPage || request.controlId == detailId::rightPage;
+  const Rgb colour = page ? pages_ : toolBar_;
+  request.setColors(request.textColor, colour, BackgroundMode::Opaque);
+  request.brush = Brush::solid(colour);
+  return 1;
+}
+
+bool DetailsWindow::ask(const Question& question) { return askQuestion(this, question); }
+
+void DetailsWindow::notify(const platform::Notice& notice) { showNotice(this, notice); }
+
+void DetailsWindow::pickValueAdded(ListKind kind, std::string_view text) {
+  dropDowns_[static_cast<std::size_t>(slotOf(kind))]->addString(text);
+}
+
+}  // namespace catalog
