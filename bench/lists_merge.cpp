@@ -3,6 +3,10 @@
 // Merging runs after every load, so it must stay well under a tenth of a second.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,9 +28,13 @@ constexpr int kDistinctLocations = 4000;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
+// Built, saved and loaded again in a temporary directory, so that the records lie in
+// memory as a loaded data file's do.
 catalog::CatalogFile& largestCatalogue() {
   static Silent silent;
   static catalog::CatalogFile* catalog = [] {
+    char directory[] = "/tmp/tomevox-lists-bench-XXXXXX";
+    if (!::mkdtemp(directory) || ::chdir(directory) != 0) std::abort();
     auto* c = new catalog::CatalogFile(silent);
     c->startEmpty();
     int serial = 0;
@@ -42,6 +50,10 @@ catalog::CatalogFile& largestCatalogue() {
         if (c->addRecord(std::move(record))) std::abort();
       }
     }
+    c->save();
+    c->load();
+    if (c->status() != catalog::FileStatus::Usable) std::abort();
+    std::filesystem::remove_all(directory);
     return c;
   }();
   return *catalog;
