@@ -19,17 +19,6 @@ void storeForm(const RecordForm& form, CatalogRecord& record) {
   }
 }
 
-std::string_view keptText(std::string_view stored, std::string_view echoed, std::string_view current) {
-  return current == echoed ? stored : current;
-}
-
-RecordForm keptForm(const RecordForm& stored, const RecordForm& echoed, const RecordForm& current) {
-  RecordForm kept;
-  for (std::size_t i = 0; i < kept.fields.size(); ++i)
-    kept.fields[i] = keptText(stored.fields[i], echoed.fields[i], current.fields[i]);
-  return kept;
-}
-
 bool isYear(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -1,7 +1,7 @@
 // The texts of the details window's fourteen field controls as a plain struct, and the
-// rules that move them between a record and the controls: a field the user did not change
-// goes back byte for byte as it is stored, however long it is and whatever bytes it holds,
-// because the controls may show a stored text differently from how it is stored.
+// rules that move them between a record and the controls. The controls give back a text
+// the user did not change byte for byte, so a field the user leaves alone is stored again
+// exactly as it was, however long it is and whatever bytes it holds.
 #pragma once
 
 #include <array>
@@ -28,13 +28,6 @@ RecordForm formOf(const CatalogRecord* record);
 // Writes the form into `record`, which then holds at least the fourteen fields (fields a
 // file gave beyond them stay). Fields whose text is unchanged are not touched.
 void storeForm(const RecordForm& form, CatalogRecord& record);
-
-// What a control holds for the record: the stored text while the control still gives back
-// what it gave right after the stored text was put in (`echoed`), else what it holds now.
-std::string_view keptText(std::string_view stored, std::string_view echoed, std::string_view current);
-
-// keptText for each of the fourteen fields.
-RecordForm keptForm(const RecordForm& stored, const RecordForm& echoed, const RecordForm& current);
 
 // True when the published year holds only the digits 0 to 9 (or nothing).
 bool isYear(std::string_view text);

@@ -7,39 +7,7 @@
 using catalog::CatalogRecord;
 using catalog::RecordField;
 using catalog::RecordForm;
-using catalogtest::bytesOf;
 using catalogtest::makeRecord;
-
-TEST(RecordFormTest, AControlThatStillEchoesItsTextGivesBackTheStoredBytes) {
-  struct Case {
-    const char* name;
-    std::string stored, echoed, current, want;
-  };
-  const std::string note(3000, 'n');
-  const std::string lossy = bytesOf({'a', 0x81, '\r', '\n', 'b'});
-  const Case cases[] = {
-      {"untouched plain text", "Dune", "Dune", "Dune", "Dune"},
-      {"a long note the control cut", note, note.substr(0, 2047), note.substr(0, 2047), note},
-      {"bytes and a line break the control cannot show", lossy, "a?b", "a?b", lossy},
-      {"edited", "Dune", "Dune", "Dune Messiah", "Dune Messiah"},
-      {"edited after a lossy show", lossy, "a?b", "a?bc", "a?bc"},
-      {"emptied", "Dune", "Dune", "", ""},
-      {"typed into an empty field", "", "", "Herbert", "Herbert"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(catalog::keptText(c.stored, c.echoed, c.current), c.want);
-  }
-
-  RecordForm stored, echoed, current;
-  stored[RecordField::notes] = note;
-  echoed[RecordField::notes] = current[RecordField::notes] = note.substr(0, 2047);
-  stored[RecordField::title] = echoed[RecordField::title] = "Dune";
-  current[RecordField::title] = "Emma";
-  const RecordForm kept = catalog::keptForm(stored, echoed, current);
-  EXPECT_EQ(kept[RecordField::notes], note);
-  EXPECT_EQ(kept[RecordField::title], "Emma");
-}
 
 TEST(RecordFormTest, FormOfShowsEmptyTextsForMissingFieldsAndNoRecord) {
   EXPECT_EQ(catalog::formOf(nullptr), RecordForm{});

@@ -1,0 +1,77 @@
+// Speed of the Search command when the text is nowhere in the largest catalogue the data
+// file holds (every field of 425,880 records is read): from the contents window, and from
+// the details window, which first files its record and takes it out again afterwards.
+#include <benchmark/benchmark.h>
+
+#include "catalog/details/ContentsSearch.h"
+#include "catalog/details/DetailsSession.h"
+#include "data_largest_catalogue.h"
+
+namespace {
+
+class QuietPage final : public catalog::ContentsPage {
+ public:
+  explicit QuietPage(catalog::CatalogFile& catalog) : catalog_(catalog) {}
+  catalog::CatalogFile& catalog() override { return catalog_; }
+  int firstIndex() const override { return first_; }
+  void setFirstIndex(int index) override { first_ = index; }
+  int entryOfFocus() const override { return -1; }
+  bool commitPage() override { return true; }
+  void refreshPage() override {}
+  void markEntry(int, catalog::EntryMark) override {}
+  void showMatch(int, int, int, int) override {}
+  void openDetailsOnMatch(const std::string&) override {}
+  bool ask(const catalog::Question&) override { return false; }
+  void notify(const platform::Notice&) override {}
+
+ private:
+  catalog::CatalogFile& catalog_;
+  int first_ = 0;
+};
+
+class QuietView final : public catalog::DetailsView {
+ public:
+  bool ask(const catalog::Question&) override { return false; }
+  void notify(const platform::Notice&) override {}
+  void pickValueAdded(catalog::ListKind, std::string_view) override {}
+};
+
+// The largest catalogue, made once per run.
+catalog::CatalogFile& largest() {
+  static databench::QuietNotices notices;
+  static catalog::CatalogFile catalog(notices);
+  static const bool filled = [] {
+    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
+    catalog.startEmpty();
+    databench::fillLargest(catalog);
+    return true;
+  }();
+  (void)filled;
+  return catalog;
+}
+
+// A text no field holds: "zqx" shares no first byte with any word; "ember 1000" starts
+// like many fields and fails only at its last digit.
+const char* const kMissingTexts[] = {"zqx", "ember 1000"};
+
+void BM_ContentsSearchMiss(benchmark::State& state) {
+  catalog::CatalogFile& catalog = largest();
+  QuietPage page(catalog);
+  catalog::searchState().text = kMissingTexts[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(catalog::searchFound(page, catalog::SearchScope::AllFields));
+}
+BENCHMARK(BM_ContentsSearchMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DetailsSearchMiss(benchmark::State& state) {
+  catalog::CatalogFile& catalog = largest();
+  QuietView view;
+  catalog.setLetter('M');
+  catalog::DetailsSession session(catalog, 100, catalog.takeRecord(100), view);
+  catalog::searchState().text = kMissingTexts[state.range(0)];
+  const catalog::RecordForm form = session.formToShow();
+  for (auto _ : state) benchmark::DoNotOptimize(session.search(form, catalog::SearchScope::AllFields));
+  (void)session.cancel();
+}
+BENCHMARK(BM_DetailsSearchMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
