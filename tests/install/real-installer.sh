@@ -40,14 +40,20 @@ mkdir -p "$HOME/TOMEVOX"
 echo "my catalogue" >"$HOME/TOMEVOX/DATA.dat"
 
 # Presses keys in the window whose title matches, once it appears (within `wait` seconds).
+# Buttons are pressed with the space bar on the focused one, as a user at the keyboard does.
 press() {
   local title=$1 wait=$2
   shift 2
   local win
-  win=$(timeout "$wait" xdotool search --sync --name "$title" | head -n1) || fail "no window '$title'"
+  timeout "$wait" xdotool search --sync --onlyvisible --name "$title" >/dev/null || fail "no window '$title'"
+  # A window can be made anew right after it first appears; take the one that stays.
+  sleep 0.5
+  win=$(xdotool search --onlyvisible --name "$title" | head -n1) || fail "window '$title' went away"
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   sleep 0.3
-  xdotool key --window "$win" "$@"
+  # Typed as on the keyboard, into the active window: a key sent to one window would stay
+  # down when that window is gone before its release.
+  xdotool key "$@"
 }
 
 # Waits for the process to end with exit code 0.
@@ -60,11 +66,11 @@ ends() {
 "$work/dist/install" >"$work/first.log" 2>&1 &
 first=$!
 pids+=($first)
-press '^Installation Program$' 20 Return
-press '^Installer - Message 1$' 10 Return              # First Time Installation
-press '^Installer for Windows$' 10 Return              # Continue with C:\TOMEVOX\
-press '^INFO$' 10 Return                               # it exists already: OK, go on
-press '^INFORMATION$' 60 Return                        # installed
+press '^Installation Program$' 20 space                # OK
+press '^Installer - Message 1$' 10 space               # First Time Installation
+press '^Installer for Windows$' 10 Tab space           # Continue with C:\TOMEVOX\
+press '^INFO$' 10 space                                # it exists already: OK, go on
+press '^INFORMATION$' 60 space                         # installed
 ends "$first" "the installer"
 
 installed=$HOME/TOMEVOX
@@ -83,11 +89,11 @@ desktop-file-validate "$HOME/.local/share/desktop-directories/tomevox-Tomevox.di
 "$work/dist/install" >"$work/held.log" 2>&1 &
 held=$!
 pids+=($held)
-timeout 20 xdotool search --sync --name '^Installation Program$' >/dev/null || fail "no welcome window"
+timeout 20 xdotool search --sync --onlyvisible --name '^Installation Program$' >/dev/null || fail "no welcome window"
 "$work/dist/install" >"$work/second.log" 2>&1 &
 second=$!
 pids+=($second)
-press '^INFO$' 10 Return
+press '^INFO$' 10 space
 ends "$second" "the second copy"
 press '^Installation Program$' 10 Escape
 ends "$held" "the installer left with Escape"
@@ -98,11 +104,11 @@ rm -rf "$HOME/.local/share/applications"
 "$work/dist/install" >"$work/upgrade.log" 2>&1 &
 upgrade=$!
 pids+=($upgrade)
-press '^Installation Program$' 20 Return
-press '^Installer - Message 1$' 10 Tab Return          # Upgrade Installation
-press '^Installer - Message 2$' 10 Return              # Continue Upgrade Installation
-press '^UPGRADE installation:  Tomevox Catalogue$' 30 Return
-press '^INFORMATION$' 60 Return
+press '^Installation Program$' 20 space
+press '^Installer - Message 1$' 10 Tab space           # Upgrade Installation
+press '^Installer - Message 2$' 10 space               # Continue Upgrade Installation
+press '^UPGRADE installation:  Tomevox Catalogue$' 30 Tab space
+press '^INFORMATION$' 60 space
 ends "$upgrade" "the upgrade"
 [ "$(cat "$installed/tomevox.ex\$")" = "the previous version" ] || fail "no backup of the old program"
 cmp -s "$work/stage/lib/tomevox/tomevox" "$installed/tomevox" || fail "tomevox was not replaced"
