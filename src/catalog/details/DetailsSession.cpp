@@ -37,7 +37,7 @@ const RecordForm& DetailsSession::formToShow() {
 }
 
 bool DetailsSession::storeRecord(const RecordForm& form) {
-  mergePickValues(form);
+  const std::vector<ListKind> refused = mergePickValues(form);
   if (!record_) {
     // The texts on show have no record behind them (the catalogue ran out of records
     // while stepping): they become a new one rather than being thrown away.
@@ -45,23 +45,50 @@ bool DetailsSession::storeRecord(const RecordForm& form) {
     isNew_ = true;
   }
   storeForm(form, *record_);
+  // Told once the record holds the form, so that whatever happens while the notice is up
+  // (the program ending) finds the session in order.
+  for (const ListKind kind : refused) view_.notify(listFullNotice(kind));
   return !record_->title().empty();
 }
 
-void DetailsSession::mergePickValues(const RecordForm& form) {
+std::vector<ListKind> DetailsSession::mergePickValues(const RecordForm& form) {
+  std::vector<ListKind> refused;
   for (const ListKind kind : kListKinds) {
     const std::string& text = form[fieldOfList(kind)];
     if (text.empty() || pickList(kind).items.contains(text)) continue;
     if (addPickValue(kind, text)) view_.pickValueAdded(kind, text);
-    else view_.notify(listFullNotice(kind));
+    else refused.push_back(kind);
   }
+  return refused;
+}
+
+DetailsSession::Leave DetailsSession::leaveRecord(const RecordForm& form) {
+  if (finished_) return Leave::Stay;
+  const bool titled = storeRecord(form);
+  if (finished_) return Leave::Stay;
+  if (titled) return Leave::WithRecord;
+  const bool throwAway = view_.ask(emptyTitleQuestion());
+  return throwAway && !finished_ ? Leave::WithoutRecord : Leave::Stay;
+}
+
+bool DetailsSession::leaveForFiling(const RecordForm& form) {
+  switch (leaveRecord(form)) {
+    case Leave::Stay:
+      return false;
+    case Leave::WithoutRecord:
+      return replaceByFirstRecord();
+    case Leave::WithRecord:
+      return true;
+  }
+  return false;
 }
 
 bool DetailsSession::fileOrKeep(std::unique_ptr<CatalogRecord> record) {
   std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record));
   if (!refused) return true;
-  view_.notify(letterFullNotice(letterOf(*refused)));
+  const char letter = letterOf(*refused);
   record_ = std::move(refused);
+  view_.notify(letterFullNotice(letter));
   return false;
 }
 
@@ -99,11 +126,15 @@ void DetailsSession::makeBackup() {
 }
 
 Leaving DetailsSession::commit(const RecordForm& form) {
-  if (!storeRecord(form)) {
-    if (!view_.ask(emptyTitleQuestion())) return Leaving::StaysOpen;
-    record_.reset();
-    finish();
-    return Leaving::Closed;
+  switch (leaveRecord(form)) {
+    case Leave::Stay:
+      return Leaving::StaysOpen;
+    case Leave::WithoutRecord:
+      record_.reset();
+      finish();
+      return Leaving::Closed;
+    case Leave::WithRecord:
+      break;
   }
   // Only what the user typed is checked: a stored year kept as it is never blocks OK.
   const std::string& year = form[RecordField::published];
@@ -126,9 +157,11 @@ std::unique_ptr<CatalogRecord> DetailsSession::recordAsShown() {
 }
 
 Leaving DetailsSession::cancel() {
+  if (finished_) return Leaving::Closed;
   std::unique_ptr<CatalogRecord> shown = recordAsShown();
   record_.reset();
   if (shown && !fileOrKeep(std::move(shown))) {
+    if (finished_) return Leaving::Closed;  // the program ended while the notice was up
     isNew_ = false;
     makeBackup();
     return Leaving::ShowsRecord;
@@ -138,12 +171,13 @@ Leaving DetailsSession::cancel() {
 }
 
 void DetailsSession::finishForProgramEnd(const RecordForm& form) {
+  if (finished_) return;
   finish();
   if (storeRecord(form)) {
     std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record_));
     if (!refused) return;
-    view_.notify(letterFullNotice(letterOf(*refused)));
     record_ = std::move(refused);
+    view_.notify(letterFullNotice(letterOf(*record_)));
   }
   if (std::unique_ptr<CatalogRecord> shown = recordAsShown()) {
     if (std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(shown)))
@@ -152,11 +186,15 @@ void DetailsSession::finishForProgramEnd(const RecordForm& form) {
 }
 
 Shown DetailsSession::newRecord(const RecordForm& form) {
-  if (!storeRecord(form)) {
-    if (!view_.ask(emptyTitleQuestion())) return Shown::Unchanged;
-    record_.reset();
-  } else if (!refileRecord()) {
-    return Shown::Unchanged;
+  switch (leaveRecord(form)) {
+    case Leave::Stay:
+      return Shown::Unchanged;
+    case Leave::WithoutRecord:
+      record_.reset();
+      break;
+    case Leave::WithRecord:
+      if (!refileRecord()) return Shown::Unchanged;
+      break;
   }
   record_ = std::make_unique<CatalogRecord>();
   isNew_ = true;
@@ -166,11 +204,7 @@ Shown DetailsSession::newRecord(const RecordForm& form) {
 }
 
 Shown DetailsSession::step(const RecordForm& form, StepDirection direction) {
-  if (!storeRecord(form)) {
-    if (!view_.ask(emptyTitleQuestion())) return Shown::Unchanged;
-    if (!replaceByFirstRecord()) return Shown::Unchanged;
-  }
-  if (!refileRecord()) return Shown::Unchanged;
+  if (!leaveForFiling(form) || !refileRecord()) return Shown::Unchanged;
   recordIndex_ = direction == StepDirection::Previous ? catalog_.previousIndex(recordIndex_)
                                                       : catalog_.nextIndex(recordIndex_);
   takeOut(recordIndex_);
@@ -178,6 +212,7 @@ Shown DetailsSession::step(const RecordForm& form, StepDirection direction) {
 }
 
 Shown DetailsSession::deleteShown() {
+  if (finished_) return Shown::Unchanged;
   if (!isNew_) replaced_ = std::move(record_);
   record_ = std::make_unique<CatalogRecord>();
   isNew_ = true;
@@ -185,7 +220,7 @@ Shown DetailsSession::deleteShown() {
 }
 
 bool DetailsSession::copyRecord(const RecordForm& form) {
-  if (!storeRecord(form)) return false;
+  if (finished_ || !storeRecord(form) || finished_) return false;
   catalog_.setCopiedRecord(record_->copy());
   return true;
 }
@@ -193,7 +228,7 @@ bool DetailsSession::copyRecord(const RecordForm& form) {
 bool DetailsSession::canPaste() const { return catalog_.copiedRecord() != nullptr; }
 
 Shown DetailsSession::pasteRecord() {
-  if (!canPaste()) return Shown::Unchanged;
+  if (finished_ || !canPaste()) return Shown::Unchanged;
   if (!isNew_) replaced_ = std::move(record_);
   record_ = catalog_.copiedRecord()->copy();
   isNew_ = true;
@@ -202,24 +237,21 @@ Shown DetailsSession::pasteRecord() {
 
 Shown DetailsSession::search(const RecordForm& form, SearchScope scope) {
   SearchState& s = searchState();
+  if (finished_) return Shown::Unchanged;
   if (s.text.empty()) {
     view_.notify(noSearchTextNotice());
     return Shown::Unchanged;
   }
-  if (!storeRecord(form)) {
-    if (!view_.ask(emptyTitleQuestion())) return Shown::Unchanged;
-    if (!replaceByFirstRecord()) return Shown::Unchanged;
-  }
   // Filed again first, so that the shown record is searched too.
-  if (!refileRecord()) return Shown::Unchanged;
+  if (!leaveForFiling(form) || !refileRecord()) return Shown::Unchanged;
   const char refiledLetter = catalog_.currentLetter();
   if (!findNext(catalog_, scope)) {
     catalog_.setLetter(refiledLetter);
     resetSearch();
-    view_.notify(searchEndNotice());
     // The backup stays the one made when this record was first shown.
     record_ = catalog_.takeRecord(recordIndex_);
     isNew_ = false;
+    view_.notify(searchEndNotice());
     return Shown::Record;
   }
   s.letter = catalog_.currentLetter();

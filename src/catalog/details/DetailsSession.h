@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/DetailsView.h"
@@ -98,7 +99,16 @@ class DetailsSession {
   // Reads the form into the record (making one when there is none) after adding the
   // drop-down values to the pick lists; false when the title is empty.
   bool storeRecord(const RecordForm& form);
-  void mergePickValues(const RecordForm& form);
+  // Adds the drop-down values the pick lists lack; the kinds whose full list refused one.
+  std::vector<ListKind> mergePickValues(const RecordForm& form);
+  // How the user leaves the shown record: with it (its title is not empty), without it
+  // (empty, and the user agreed to throw it away), or not at all (No, or the window ended
+  // while the question was open).
+  enum class Leave { WithRecord, WithoutRecord, Stay };
+  [[nodiscard]] Leave leaveRecord(const RecordForm& form);
+  // leaveRecord for stepping and searching: a record thrown away gives way to the
+  // catalogue's first record; false when there is nothing to go on with.
+  [[nodiscard]] bool leaveForFiling(const RecordForm& form);
   // The window is left: the opening letter becomes current again.
   void finish();
   // Files the record and makes its letter current; false when its letter is full (the

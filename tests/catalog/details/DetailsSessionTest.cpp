@@ -386,6 +386,29 @@ TEST_F(DetailsSessionTest, ARecordFiledByASearchIsNotLostByDeleteAndCancel) {
   EXPECT_EQ(titlesOf(catalog.letter('F')), std::vector<std::string>{"Foo"});
 }
 
+TEST_F(DetailsSessionTest, TheProgramEndingWhileAQuestionOrNoticeIsUpFilesTheRecordOnce) {
+  fill({"Abe", "Bob"});
+  auto s = openOn('B', 0);
+  const RecordForm untitled = retitled(*s, "");
+  view.whileAsked = [&] { s->finishForProgramEnd(untitled); };
+  view.answers = {true};
+  EXPECT_EQ(s->step(untitled, StepDirection::Next), Shown::Unchanged);
+  EXPECT_EQ(s->cancel(), Leaving::Closed);
+  s.reset();
+  EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bob"});
+  EXPECT_EQ(total(), 2);
+
+  s = openOn('B', 0);
+  catalog::searchState().text = "nowhere";
+  const RecordForm edited = retitled(*s, "Bobby");
+  view.whileTold = [&] { s->finishForProgramEnd(edited); };
+  (void)s->search(edited, catalog::SearchScope::AllFields);
+  EXPECT_EQ(s->step(edited, StepDirection::Next), Shown::Unchanged);
+  s.reset();
+  EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bobby"});
+  EXPECT_EQ(total(), 2);
+}
+
 TEST_F(DetailsSessionTest, AWindowThatEndsWithoutOkOrCancelStillGivesTheRecordBack) {
   fill({"Bob"});
   {

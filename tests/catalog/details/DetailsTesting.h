@@ -28,6 +28,7 @@ class ScriptedPrompts {
  public:
   bool answer(const catalog::Question& question) {
     asked.push_back(question);
+    if (whileAsked) std::exchange(whileAsked, nullptr)();
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected question: " << question.text;
       return false;
@@ -39,12 +40,18 @@ class ScriptedPrompts {
   std::deque<bool> answers;
   std::vector<catalog::Question> asked;
   std::vector<platform::Notice> notices;
+  // Runs once, the next time a question or a notice is up.
+  std::function<void()> whileAsked;
+  std::function<void()> whileTold;
 };
 
 class ScriptedView final : public catalog::DetailsView, public ScriptedPrompts {
  public:
   bool ask(const catalog::Question& question) override { return answer(question); }
-  void notify(const platform::Notice& notice) override { notices.push_back(notice); }
+  void notify(const platform::Notice& notice) override {
+    notices.push_back(notice);
+    if (whileTold) std::exchange(whileTold, nullptr)();
+  }
   void pickValueAdded(catalog::ListKind kind, std::string_view text) override { added.emplace_back(kind, text); }
   std::vector<std::pair<catalog::ListKind, std::string>> added;
 };
