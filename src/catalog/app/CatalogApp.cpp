@@ -32,7 +32,7 @@ void CatalogApp::createMainWindow() {
   frame_ = std::make_unique<MainFrame>(afterStart_);
   application_.setMainWindow(frame_.get());
   // A polite end (SIGTERM, SIGHUP, SIGINT, logout) closes the frame as Alt+F4 does.
-  application_.setPoliteEndHandler([frame = frame_.get()] { frame->post(WM_SYSCOMMAND, SC_CLOSE); });
+  application_.setPoliteEndHandler([frame = frame_.get()] { frame->endPolitely(); });
   frame_->create();
   if (frame_->exists()) frame_->show();
 }

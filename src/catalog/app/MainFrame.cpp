@@ -38,10 +38,16 @@ void MainFrame::setUp() {
   if (afterStart_ == AfterStart::Close) post(WM_SYSCOMMAND, SC_CLOSE);
 }
 
+void MainFrame::endPolitely() {
+  politeEnd_ = true;
+  post(WM_SYSCOMMAND, SC_CLOSE);
+}
+
 bool MainFrame::finishDetailsWindow() {
-  Dialog* details = contents_ ? contents_->detailsWindow() : nullptr;
+  DetailsWindow* details = contents_ ? contents_->detailsWindow() : nullptr;
   if (!details) return false;
-  details->command(IDOK);
+  if (politeEnd_) details->finishForProgramEnd();
+  else details->command(IDOK);
   return true;
 }
 
@@ -51,7 +57,7 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
       const Result r = FrameWindow::message(message, wParam, lParam);
       if (!contents_) return r;
       if (contents_->isEnabled()) contents_->setFocus();
-      else if (Dialog* details = contents_->detailsWindow()) details->send(WM_ACTIVATE, wParam, 0);
+      else if (DetailsWindow* details = contents_->detailsWindow()) details->send(WM_ACTIVATE, wParam, 0);
       return r;
     }
     case WM_SYSCOMMAND:
@@ -66,6 +72,7 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
       else close();
       return 0;
     case WM_QUERYENDSESSION:
+      politeEnd_ = true;
       send(WM_CLOSE);
       return 1;
     case WM_DESTROY:

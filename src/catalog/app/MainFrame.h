@@ -26,15 +26,19 @@ class MainFrame : public platform::ui::FrameWindow {
                                platform::ui::LParam lParam) override;
 
   ContentsWindow* contents() const { return contents_.get(); }
+  // The session ends or the program was asked to stop (SIGTERM, logout): closes as Alt+F4
+  // does, and an open details window files its record without asking anything.
+  void endPolitely();
   static bool closing();
 
  private:
-  void closeFrame();
-  // Runs the details window's OK command when one is open; true when it was.
+  // Files the open details window's record as its OK command does (without questions at a
+  // polite end); true when a details window was open.
   bool finishDetailsWindow();
 
   std::unique_ptr<ContentsWindow> contents_;
   AfterStart afterStart_;
+  bool politeEnd_ = false;
 };
 
 }  // namespace catalog

@@ -7,7 +7,9 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/details/ContentsSearch.h"
 #include "catalog/details/EntryDeletion.h"
+#include "catalog/details/SearchDialog.h"
 #include "catalog/details/SearchState.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
@@ -203,6 +205,28 @@ void ContentsWindow::incrementalFind(const std::string& text) {
   findBox_->setFocus();
 }
 
+void ContentsWindow::detailsOfFocusedEntry() {
+  const int entry = entryOfFocus();
+  if (!commitPage() || entry < 0) return;
+  openDetails(firstIndex_ + entry);
+}
+
+void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> match) {
+  std::unique_ptr<CatalogRecord> record;
+  if (index < catalog_->current().count()) record = catalog_->takeRecord(index);
+  DetailsWindow details(*this, *catalog_, index, std::move(record));
+  if (match) details.selectMatchWhenShown(match->field, match->text);
+  detailsWindow_ = &details;
+  details.execute();
+  detailsWindow_ = nullptr;
+  refreshPage();
+}
+
+void ContentsWindow::searchRecords() {
+  SearchScope scope = SearchScope::AllFields;
+  if (askSearch(*this, scope)) (void)searchFound(*this, scope);
+}
+
 void ContentsWindow::loadAnother() {
   if (hidden_.active()) {
     hidden_.restoreHidden(*catalog_, notices_);
@@ -266,6 +290,8 @@ void ContentsWindow::command(int id) {
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
     case bookId::lists: runListsDialog(*this, *catalog_); break;
     case bookId::remove: deleteEntry(*this); break;
+    case bookId::details: detailsOfFocusedEntry(); break;
+    case bookId::search: searchRecords(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
@@ -274,6 +300,15 @@ void ContentsWindow::command(int id) {
 Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
   if (message == shadeColorMessage()) return answerShadeRequest(ColorRequest::from(lParam));
   switch (message) {
+    case kCellDoubleClicked:
+      detailsOfFocusedEntry();
+      return 0;
+    case kDetailsOnMatch: {
+      const int index = searchState().recIndex;
+      if (index >= 0 && index < catalog_->current().count())
+        openDetails(index, SearchMatchInDetails{searchState().fieldIndex, *reinterpret_cast<const std::string*>(lParam)});
+      return 0;
+    }
     case kCellLostFocus:
       lastFocusedCell_ = static_cast<int>(wParam);
       return 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalog/contents/FindBox.h"
@@ -14,11 +15,18 @@
 #include "catalog/controls/BookSpine.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
+#include "catalog/details/DetailsWindow.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
 
 namespace catalog {
+
+// A search match the details window selects once it is shown.
+struct SearchMatchInDetails {
+  int field;
+  std::string text;
+};
 
 class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
  public:
@@ -63,8 +71,11 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   [[nodiscard]] bool ask(const Question& question) override;
   void notify(const platform::Notice& notice) override;
   char letter() const { return letter_; }
+  // Runs the details window on record `index` of the current letter (taken out of it), or
+  // on a new record when `index` lies past the letter's end.
+  void openDetails(int index, std::optional<SearchMatchInDetails> match = std::nullopt);
   // The details window while it runs, else null.
-  platform::ui::Dialog* detailsWindow() const { return detailsWindow_; }
+  DetailsWindow* detailsWindow() const { return detailsWindow_; }
 
   bool canClose() override;
   void setUp() override;
@@ -80,6 +91,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void createSpine();
   // Adds the values the records use to the pick lists; a full list that refuses some says so.
   void mergeListValues();
+  // The Details button and a double-clicked cell: the focused entry's record, or a new one.
+  void detailsOfFocusedEntry();
+  void searchRecords();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;
@@ -98,7 +112,7 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   int firstIndex_ = 0;
   int lastFocusedCell_ = -1;
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
-  platform::ui::Dialog* detailsWindow_ = nullptr;
+  DetailsWindow* detailsWindow_ = nullptr;
   char letter_ = 'A';
 
   platform::Rgb windowBackground_;
