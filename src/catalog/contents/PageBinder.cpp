@@ -58,9 +58,7 @@ void PageBinder::focusCell(int cell, Highlight highlight) {
 }
 
 void PageBinder::showMatch(int entry, int field, int start, int length) {
-  ContentsCell& c = *cells_[entry * kFieldsPerEntry + field];
-  c.setFocus();
-  c.setSelection(start, start + length);
+  cells_[entry * kFieldsPerEntry + field]->focusAndSelect(start, start + length);
 }
 
 void PageBinder::fillPage(const CatalogFile& catalog, int first) {

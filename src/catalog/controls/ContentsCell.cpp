@@ -17,6 +17,7 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
     case WM_SETFOCUS: {
       const Result r = Edit::message(message, wParam, lParam);
       setSelection(0, 0);
+      applyPendingSelection();
       return r;
     }
     case WM_KILLFOCUS:
@@ -48,6 +49,18 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
     default:
       return Edit::message(message, wParam, lParam);
   }
+}
+
+void ContentsCell::focusAndSelect(int start, int end) {
+  pendingSelection_ = TextSelection{start, end};
+  if (hasFocus()) applyPendingSelection();
+  else setFocus();
+}
+
+void ContentsCell::applyPendingSelection() {
+  if (!pendingSelection_) return;
+  setSelection(pendingSelection_->start, pendingSelection_->end);
+  pendingSelection_.reset();
 }
 
 }  // namespace catalog

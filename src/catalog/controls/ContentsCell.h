@@ -4,6 +4,8 @@
 // fields are editable cells of the same kind.
 #pragma once
 
+#include <optional>
+
 #include "catalog/controls/PrivateMessages.h"
 #include "platform/ui/Edit.h"
 
@@ -18,11 +20,19 @@ class ContentsCell : public platform::ui::Edit {
 
   platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
 
+  // Focuses the cell and selects characters `start` to `end` (exclusive). The selection
+  // survives the focus the cell gains when its window becomes active again later, as it
+  // does after a dialog closes.
+  void focusAndSelect(int start, int end);
+
   const ColorPair& colors() const { return colors_; }
   int helpId() const { return helpId_; }
 
  private:
+  void applyPendingSelection();
+
   ColorPair colors_{{0, 0, 0}, {255, 255, 255}};
+  std::optional<platform::ui::TextSelection> pendingSelection_;
   int helpId_;
 };
 

@@ -17,35 +17,8 @@ namespace catalog {
 
 using CommandButton = WithWindowMenuKey<HelpButton>;
 
-// An edit field. A cell puts its caret at the start whenever it gains the focus; a field
-// asked to show a selection keeps it through the focus it gains for that, which on the
-// desktop may arrive only when the window is activated again.
-class FieldCell : public WithWindowMenuKey<ContentsCell> {
- public:
-  using WithWindowMenuKey<ContentsCell>::WithWindowMenuKey;
-
-  // Focuses the field and selects characters `start` to `end` (exclusive).
-  void focusAndSelect(int start, int end) {
-    pending_ = platform::ui::TextSelection{start, end};
-    if (hasFocus()) applyPending();
-    else setFocus();
-  }
-
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override {
-    const platform::ui::Result result = WithWindowMenuKey<ContentsCell>::message(message, wParam, lParam);
-    if (message == platform::ui::WM_SETFOCUS) applyPending();
-    return result;
-  }
-
- private:
-  void applyPending() {
-    if (!pending_) return;
-    setSelection(pending_->start, pending_->end);
-    pending_.reset();
-  }
-  std::optional<platform::ui::TextSelection> pending_;
-};
+// An edit field (a cell keeps a search match's selection through the focus it gains).
+using FieldCell = WithWindowMenuKey<ContentsCell>;
 
 // A drop-down field: any text typed, or an item of its list picked. Its edit part asks
 // for its colours the way a cell does (WM_USER+5).

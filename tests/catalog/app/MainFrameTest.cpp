@@ -90,3 +90,40 @@ TEST_F(MainFrameTest, APoliteEndSavesTheEditedDetailsRecord) {
   EXPECT_FALSE(frame->exists());
   EXPECT_EQ(storedTitles(), (std::vector<std::string>{"Omega"}));
 }
+
+TEST_F(MainFrameTest, SearchFromTheContentsWindowSelectsCellMatchesAndOpensDetailsForOthers) {
+  writeCatalog({"Anna Karenina|Tolstoy|Novel", "Bleak House|Dickens|Novel||||||||||see Tolstoy"});
+  startProgram();
+  const auto searchFor = [&](const char* text) {
+    ui.expectDialog("SEARCH_DLG").run([text](Dialog& d) {
+      d.setItemText(100, text);
+      click(d, IDOK);
+    });
+  };
+  searchFor("tolstoy");
+  click(contents(), catalog::bookId::search);
+  activate(*frame);  // the frame takes the keyboard back from the closed dialog
+  EXPECT_EQ(focusedId(), catalog::bookId::firstCell + 1);  // the author cell of Anna Karenina
+  auto* author = dynamic_cast<Edit*>(contents().control(catalog::bookId::firstCell + 1));
+  ASSERT_NE(author, nullptr);
+  EXPECT_EQ(author->selection(), (TextSelection{0, 7}));
+
+  // The next match is in the notes, which no cell shows: the details window opens on it.
+  searchFor("tolstoy");
+  TextSelection inNotes;
+  ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) {
+    processEvents();
+    auto* notes = dynamic_cast<Edit*>(Window::focused());
+    ASSERT_NE(notes, nullptr);
+    inNotes = notes->selection();
+    click(d, kDetailsOk);
+  });
+  click(contents(), catalog::bookId::search);
+  EXPECT_EQ(inNotes, (TextSelection{4, 11}));
+
+  searchFor("tolstoy");
+  ui.expectMessageBox("INFORMATION")
+      .withText("Text not found (End of File reached). Next search will start from the beginning of file.");
+  click(contents(), catalog::bookId::search);
+  EXPECT_EQ(contents().letter(), 'B');
+}
