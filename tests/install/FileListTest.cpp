@@ -9,6 +9,8 @@
 namespace installer {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr std::string_view kOneEntry =
     "INSTS\r\n"
     "C:\\TOMEVOX\\\r\n"
@@ -106,7 +108,7 @@ TEST(FileList, RefusesBadFiles) {
       {"space figure beyond 32 bits", head + "G\nT\n\nP\n2147483648\n<<\n", FileListError::BadSpaceFigure},
       {"space figure '+-'", head + "G\nT\n\nP\n+-5\n<<\n", FileListError::BadSpaceFigure},
       {"a 256-character line", head + "G\nT\n\nP\n5\n" + longLine + "\n<<\n", FileListError::LineTooLong},
-      {"a zero byte", head + std::string("G\nT\n\nP\n5\na\0b\n<<\n", 20), FileListError::NulByte},
+      {"a zero byte", head + "G\nT\n\nP\n5\na\0b\n<<\n"s, FileListError::NulByte},
       {"default directory of 82", "FLAG1\n" + std::string(82, 'D') + "\n" + entry("G", "", "<<"),
        FileListError::FieldTooLong},
       {"group of 31", head + entry(std::string(31, 'g'), "", "<<"), FileListError::FieldTooLong},
