@@ -100,6 +100,7 @@ void UiDriver::dialogStarted(Dialog& dialog) {
   // The script runs inside the dialog's own loop, as a user would act on it.
   QTimer::singleShot(0, dialog.impl().relay.get(),
                      [&dialog, action = expectation->action, endId = expectation->endId, name] {
+                       activate(dialog);
                        if (action) action(dialog);
                        processEvents();
                        if (!dialog.isModal()) return;

@@ -1,5 +1,7 @@
 #include "platform/ui/detail/ControlFactory.h"
 
+#include <algorithm>
+
 #include "platform/ui/Dialog.h"
 #include "platform/ui/detail/ButtonWidgets.h"
 #include "platform/ui/detail/EditWidgets.h"
@@ -59,9 +61,11 @@ RoutedWidget& makeWidget(Dialog& dialog, const ControlTemplate& spec, QWidget& s
 RoutedWidget& makeControl(Dialog& dialog, const ControlTemplate& spec, QWidget& surface) {
   RoutedWidget& routed = makeWidget(dialog, spec, surface);
   QWidget& widget = *routed.widget();
-  // Position and size convert separately, as Windows builds dialogs.
-  widget.setGeometry(dialogUnitsToPixelsX(spec.x), dialogUnitsToPixelsY(spec.y), dialogUnitsToPixelsX(spec.w),
-                     dialogUnitsToPixelsY(spec.h));
+  // Position and size convert separately, as Windows builds dialogs. A combo box's
+  // template height includes its dropped-down list; the control itself is one line high.
+  int height = dialogUnitsToPixelsY(spec.h);
+  if (spec.kind == ControlKind::ComboBox) height = std::min(height, widget.sizeHint().height());
+  widget.setGeometry(dialogUnitsToPixelsX(spec.x), dialogUnitsToPixelsY(spec.y), dialogUnitsToPixelsX(spec.w), height);
   if ((spec.style & style::Disabled) != 0) widget.setEnabled(false);
   widget.setVisible((spec.style & style::Hidden) == 0);
   return routed;

@@ -230,9 +230,12 @@ class KeyboardFilter : public QObject {
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return false;
-    // Keys travel up to the parents when a widget ignores them; the first stop counts.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != focus && !(focus == nullptr && widget->isWindow())) return false;
+    // Keys travel up to the parents when a widget ignores them; only the first stop, the
+    // window's focus widget, counts. The window's own record is asked rather than the
+    // application's, which stays empty until the window manager's activation arrives,
+    // while keys may come sooner.
+    QWidget* focus = widget->window()->focusWidget();
+    if (focus != nullptr ? widget != focus : !widget->isWindow()) return false;
     auto& key = static_cast<QKeyEvent&>(*event);
     const bool act = type == QEvent::KeyPress;
     if (runAccelerator(key, *widget, act) || runDialogKey(key, *widget, act)) {
