@@ -66,6 +66,14 @@ bool CatalogFile::searchLetter(std::string_view text, int firstField, int lastFi
 
   std::size_t from = static_cast<std::size_t>(std::max(charPos, 0));
   for (int r = std::max(recIndex, 0); r < records.count(); ++r) {
+    // A text that is nowhere in the record's stored fields is in none of them: one scan of
+    // the record instead of one per field. (A hit there may straddle two fields; the
+    // fields are then searched one by one.)
+    if (platform::findFolded(records.at(r).storedFields(), text) == std::string_view::npos) {
+      fieldIndex = firstField;
+      from = 0;
+      continue;
+    }
     for (FieldWalk f(records.at(r), fieldIndex); !f.done() && f.index() <= lastField; f.next()) {
       const std::size_t at = platform::findFolded(f.text(), text, from);
       if (at != std::string_view::npos) {

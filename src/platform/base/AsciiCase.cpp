@@ -26,18 +26,34 @@ bool startsWithFolded(std::string_view text, std::string_view prefix) {
          compareText(text.substr(0, prefix.size()), prefix, CaseMode::Insensitive) == 0;
 }
 
+namespace {
+
+// The next byte in [from, end) equal to `c`, or `end`.
+const char* nextOf(const char* from, const char* end, unsigned char c) {
+  const void* hit = from < end ? std::memchr(from, c, static_cast<std::size_t>(end - from)) : nullptr;
+  return hit ? static_cast<const char*>(hit) : end;
+}
+
+}  // namespace
+
 std::size_t findFolded(std::string_view hay, std::string_view needle, std::size_t from) {
   if (needle.empty() || from > hay.size() || needle.size() > hay.size() - from)
     return std::string_view::npos;
-  // Scan for the first byte in both cases with memchr-speed, then verify the rest.
-  const unsigned char first = upperAscii(static_cast<unsigned char>(needle[0]));
-  const unsigned char firstLower = (first >= 'A' && first <= 'Z') ? first + ('a' - 'A') : first;
+  // Candidates are found with memchr, once for each case of the first byte; only they are
+  // compared in full.
+  const unsigned char upper = upperAscii(static_cast<unsigned char>(needle[0]));
+  const unsigned char lower = (upper >= 'A' && upper <= 'Z') ? upper + ('a' - 'A') : upper;
   const std::string_view rest = needle.substr(1);
-  const std::size_t last = hay.size() - needle.size();
-  for (std::size_t i = from; i <= last; ++i) {
-    const unsigned char c = static_cast<unsigned char>(hay[i]);
-    if (c != first && c != firstLower) continue;
-    if (compareText(hay.substr(i + 1, rest.size()), rest, CaseMode::Insensitive) == 0) return i;
+  const char* const start = hay.data();
+  const char* const end = start + (hay.size() - needle.size() + 1);  // past the last possible start
+  const char* nextUpper = nextOf(start + from, end, upper);
+  const char* nextLower = lower == upper ? end : nextOf(start + from, end, lower);
+  while (nextUpper < end || nextLower < end) {
+    const char* candidate = std::min(nextUpper, nextLower);
+    if (compareText({candidate + 1, rest.size()}, rest, CaseMode::Insensitive) == 0)
+      return static_cast<std::size_t>(candidate - start);
+    if (candidate == nextUpper) nextUpper = nextOf(candidate + 1, end, upper);
+    if (candidate == nextLower) nextLower = nextOf(candidate + 1, end, lower);
   }
   return std::string_view::npos;
 }

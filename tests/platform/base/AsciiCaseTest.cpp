@@ -34,6 +34,11 @@ TEST(AsciiCase, FindsFoldedSubstringsFromAPosition) {
   EXPECT_EQ(platform::findFolded("Atomic", "tom", 7), std::string_view::npos);
   EXPECT_EQ(platform::findFolded("Atomic", ""), std::string_view::npos);
   EXPECT_EQ(platform::findFolded("ab", "abc"), std::string_view::npos);
+  // Candidates of both cases interleaved before the match, and one at the very end.
+  EXPECT_EQ(platform::findFolded("tTaTtOtoM", "tom"), 6u);
+  EXPECT_EQ(platform::findFolded("xxTO", "to"), 2u);
+  EXPECT_EQ(platform::findFolded("xxT", "to"), std::string_view::npos);
+  EXPECT_EQ(platform::findFolded("a1b2", "1B"), 1u);
   EXPECT_TRUE(platform::startsWithFolded("Cabin", "ca"));
   EXPECT_FALSE(platform::startsWithFolded("Ca", "cab"));
 }
