@@ -128,8 +128,12 @@ std::pair<std::string, int> splitMnemonic(std::string_view caption) {
 
 Glyph glyphOf(int commandId) {
   switch (commandId) {
-    case 1: return Glyph::Ok;
-    case 2: return Glyph::Cancel;
+    case 1: case 152: return Glyph::Ok;
+    case 2: case 151: return Glyph::Cancel;
+    case 131: return Glyph::New;
+    case 136: return Glyph::PreviousPage;
+    case 135: return Glyph::NextPage;
+    case 150: return Glyph::Print;
     case 122: return Glyph::First;
     case 111: return Glyph::PreviousPage;
     case 110: return Glyph::NextPage;
@@ -173,9 +177,11 @@ void paintButtonFace(DeviceContext& dc, const Rect& rect, std::string_view capti
 
   const int shift = pushed ? 1 : 0;
   const int height = rect.height();
-  const int glyphSize = glyph == Glyph::None ? 0 : std::max(6, height - 8);
   const auto [text, mnemonic] = splitMnemonic(caption);
   const Size extent = dc.textExtent(text);
+  // The picture gives way when it would leave the caption no room.
+  int glyphSize = glyph == Glyph::None ? 0 : std::max(6, height - 8);
+  if (!text.empty() && glyphSize + 3 + extent.width > rect.width() - 4) glyphSize = 0;
   const int gap = glyphSize > 0 && !text.empty() ? 3 : 0;
   int x = rect.left + std::max(2, (rect.width() - glyphSize - gap - extent.width) / 2) + shift;
   if (glyphSize > 0) {
