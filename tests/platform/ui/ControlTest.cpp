@@ -21,6 +21,7 @@
 #include "platform/ui/PainterDeviceContext.h"
 #include "platform/ui/ShadedPanel.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/Timer.h"
 
 namespace platform::ui {
 namespace {
@@ -271,6 +272,56 @@ TEST_F(ControlTest, ListBoxesSelectSeveralItems) {
   list.deleteString(1);
   EXPECT_EQ(list.strings(), (std::vector<std::string>{"Essay", "Poetry"}));
   EXPECT_EQ(list.selectedIndices(), (std::vector<int>{1}));
+}
+
+TEST_F(ControlTest, TheDefaultInsideWmCharTypesAtOnce) {
+  // Like the Find box: the handler sees the typed character in the text right after the
+  // default processing and may rewrite the text.
+  class FindBox : public Edit {
+   public:
+    FindBox(Dialog& parent) : Edit(parent, 601, 9) {}
+    Result message(Message message, WParam wParam, LParam lParam) override {
+      if (message != WM_CHAR) return Edit::message(message, wParam, lParam);
+      const Result result = defaultMessage(message, wParam, lParam);
+      std::string typed = text();
+      if (!typed.empty() && typed[0] >= 'a' && typed[0] <= 'z') {
+        typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+        setText(typed);
+        setCaretPosition(1);
+      }
+      seen.push_back(text());
+      return result;
+    }
+    std::vector<std::string> seen;
+  } find(book);
+  find.setReadOnly(ReadOnly::No);
+  find.setFocus();
+  typeKeys("du");
+  EXPECT_EQ(find.seen, (std::vector<std::string>{"D", "Du"}));
+}
+
+TEST_F(ControlTest, TimersTickIntoTheWindowUntilStopped) {
+  std::vector<WParam> ticks;
+  class Ticking : public Window {
+   public:
+    explicit Ticking(std::vector<WParam>& ticks) : Window(nullptr), ticks_(ticks) {}
+    Result message(Message message, WParam wParam, LParam lParam) override {
+      if (message == WM_TIMER) ticks_.push_back(wParam);
+      return Window::message(message, wParam, lParam);
+    }
+
+   private:
+    std::vector<WParam>& ticks_;
+  } window(ticks);
+  Timer timer(window, 1, std::chrono::milliseconds(1));
+  for (int i = 0; i < 1000000 && ticks.size() < 2; ++i) processEvents();
+  ASSERT_GE(ticks.size(), 2u);
+  EXPECT_EQ(ticks[0], 1u);
+  timer.stop();
+  EXPECT_FALSE(timer.isRunning());
+  ticks.clear();
+  processEvents();
+  EXPECT_TRUE(ticks.empty());
 }
 
 TEST_F(ControlTest, FrameClosesThroughCanCloseAndKeepsTheObjects) {
