@@ -72,10 +72,9 @@ void ContentsWindow::mergeListValues() {
 }
 
 void ContentsWindow::takeSchemeColours() {
-  windowBackground_ = ColorOf(ColorElement::TofCWindowBackground);
-  labels_ = {ColorOf(ColorElement::TofCLabelsText), ColorOf(ColorElement::TofCLabelsBackground)};
-  pages_ = ColorOf(ColorElement::TofCPages);
-  toolBar_ = ColorOf(ColorElement::TofCToolBar);
+  colors_ = {ColorOf(ColorElement::TofCWindowBackground),
+             {ColorOf(ColorElement::TofCLabelsText), ColorOf(ColorElement::TofCLabelsBackground)},
+             ColorOf(ColorElement::TofCPages), ColorOf(ColorElement::TofCToolBar)};
 }
 
 void ContentsWindow::setUp() {
@@ -85,14 +84,7 @@ void ContentsWindow::setUp() {
   createSpine();
 }
 
-void ContentsWindow::createSpine() {
-  const auto left = itemRect(bookId::leftPage), right = itemRect(bookId::rightPage);
-  if (!left || !right) return;
-  spine_ = std::make_unique<BookSpine>(*this, bookId::spine, right->left - left->right, left->bottom - right->top);
-  const Point topLeft = screenToClient({left->right, right->top});
-  spine_->moveWindow({topLeft.x, topLeft.y, topLeft.x + spine_->spineWidth(), topLeft.y + spine_->spineHeight()},
-                     Repaint::Yes);
-}
+void ContentsWindow::createSpine() { spine_ = placeSpine(*this, bookId::spine, bookId::leftPage, bookId::rightPage); }
 
 void ContentsWindow::updateCaption() {
   // The full path as spelled: a name cut short could name another file.
@@ -298,7 +290,11 @@ void ContentsWindow::command(int id) {
 }
 
 Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
-  if (message == shadeColorMessage()) return answerShadeRequest(ColorRequest::from(lParam));
+  if (message == shadeColorMessage()) {
+    ColorRequest& request = ColorRequest::from(lParam);
+    const bool page = request.controlId == bookId::leftPage || request.controlId == bookId::rightPage;
+    return answerBookShade(request, colors_, page, BackgroundMode::Transparent);
+  }
   switch (message) {
     case kCellDoubleClicked:
       detailsOfFocusedEntry();
@@ -317,41 +313,10 @@ Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
       else disableItem(bookId::pageDown);
       return 0;
     case WM_CTLCOLOR:
-      return answerColorRequest(ColorRequest::from(lParam));
+      return answerBookColors(ColorRequest::from(lParam), colors_);
     default:
       return Dialog::message(message, wParam, lParam);
   }
-}
-
-Result ContentsWindow::answerColorRequest(ColorRequest& request) {
-  switch (request.kind) {
-    case ColorKind::Edit: {
-      const Result answer = request.control ? request.control->send(kGetCellColors) : 0;
-      if (!answer) return 0;
-      const ColorPair& pair = colorPairAt(answer);
-      request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
-      request.brush = Brush::solid(pair.background);
-      return 1;
-    }
-    case ColorKind::Static:
-      request.setColors(labels_.text, labels_.background, BackgroundMode::Opaque);
-      request.brush = Brush::solid(labels_.background);
-      return 1;
-    case ColorKind::Dialog:
-      request.setColors(request.textColor, windowBackground_, BackgroundMode::Transparent);
-      request.brush = Brush::solid(windowBackground_);
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-Result ContentsWindow::answerShadeRequest(ColorRequest& request) {
-  const bool page = request.controlId == bookId::leftPage || request.controlId == bookId::rightPage;
-  const Rgb colour = page ? pages_ : toolBar_;
-  request.setColors(request.textColor, colour, BackgroundMode::Transparent);
-  request.brush = Brush::solid(colour);
-  return 1;
 }
 
 }  // namespace catalog

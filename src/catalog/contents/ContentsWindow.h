@@ -12,7 +12,7 @@
 #include "catalog/contents/HiddenRecords.h"
 #include "catalog/contents/PageBinder.h"
 #include "catalog/contents/PageNavigation.h"
-#include "catalog/controls/BookSpine.h"
+#include "catalog/controls/BookColors.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
@@ -99,8 +99,6 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   LetterCount letterCount() const;
   void moveTo(PagePosition to);
   void colourLetterButtons();
-  platform::ui::Result answerColorRequest(platform::ui::ColorRequest& request);
-  platform::ui::Result answerShadeRequest(platform::ui::ColorRequest& request);
 
   platform::ui::MessageBoxNoticeSink notices_;
   std::string savedCaption_;
@@ -115,10 +113,7 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   DetailsWindow* detailsWindow_ = nullptr;
   char letter_ = 'A';
 
-  platform::Rgb windowBackground_;
-  ColorPair labels_;
-  platform::Rgb pages_;
-  platform::Rgb toolBar_;
+  BookColors colors_;
 };
 
 }  // namespace catalog

@@ -28,10 +28,9 @@ bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 DetailsWindow::DetailsWindow(Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record)
     : Dialog(&parent, detailDialog()),
-      windowBackground_(ColorOf(ColorElement::DWWindowBackground)),
-      labels_{ColorOf(ColorElement::DWLabelsText), ColorOf(ColorElement::DWLabelsBackground)},
-      pages_(ColorOf(ColorElement::DWPages)),
-      toolBar_(ColorOf(ColorElement::DWToolBar)),
+      colors_{ColorOf(ColorElement::DWWindowBackground),
+              {ColorOf(ColorElement::DWLabelsText), ColorOf(ColorElement::DWLabelsBackground)},
+              ColorOf(ColorElement::DWPages), ColorOf(ColorElement::DWToolBar)},
       topLine_{ColorOf(ColorElement::DWTopLineText), ColorOf(ColorElement::DWTopLineBackground)},
       otherFields_{ColorOf(ColorElement::DWOtherFieldsText), ColorOf(ColorElement::DWOtherFieldsBackground)} {
   createFieldControls();
@@ -79,12 +78,7 @@ void DetailsWindow::setUp() {
 }
 
 void DetailsWindow::createSpine() {
-  const auto left = itemRect(detailId::leftPage), right = itemRect(detailId::rightPage);
-  if (!left || !right) return;
-  spine_ = std::make_unique<BookSpine>(*this, detailId::spine, right->left - left->right, left->bottom - right->top);
-  const Point topLeft = screenToClient({left->right, right->top});
-  spine_->moveWindow({topLeft.x, topLeft.y, topLeft.x + spine_->spineWidth(), topLeft.y + spine_->spineHeight()},
-                     Repaint::Yes);
+  spine_ = placeSpine(*this, detailId::spine, detailId::leftPage, detailId::rightPage);
 }
 
 void DetailsWindow::fillDropDowns() {
@@ -230,7 +224,11 @@ void DetailsWindow::pasteRecord() {
 }
 
 Result DetailsWindow::message(Message message, WParam wParam, LParam lParam) {
-  if (message == shadeColorMessage()) return answerShadeRequest(ColorRequest::from(lParam));
+  if (message == shadeColorMessage()) {
+    ColorRequest& request = ColorRequest::from(lParam);
+    const bool page = request.controlId == detailId::leftPage || request.controlId == detailId::rightPage;
+    return answerBookShade(request, colors_, page, BackgroundMode::Opaque);
+  }
   switch (message) {
     case WM_CTLCOLOR:
       return answerColorRequest(ColorRequest::from(lParam));
@@ -262,37 +260,10 @@ Result DetailsWindow::message(Message message, WParam wParam, LParam lParam) {
 }
 
 Result DetailsWindow::answerColorRequest(ColorRequest& request) {
-  switch (request.kind) {
-    case ColorKind::Edit: {
-      const Result answer = request.control != nullptr ? request.control->send(kGetCellColors) : 0;
-      if (answer == 0) return 0;
-      const ColorPair& pair = colorPairAt(answer);
-      request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
-      request.brush = Brush::solid(pair.background);
-      return 1;
-    }
-    case ColorKind::ListBox:
-      request.setColors(request.textColor, pages_, request.backgroundMode);
-      request.brush = Brush::solid(pages_);
-      return 1;
-    case ColorKind::Static:
-      request.setColors(labels_.text, labels_.background, BackgroundMode::Opaque);
-      request.brush = Brush::solid(labels_.background);
-      return 1;
-    case ColorKind::Dialog:
-      request.setColors(request.textColor, windowBackground_, BackgroundMode::Transparent);
-      request.brush = Brush::solid(windowBackground_);
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-Result DetailsWindow::answerShadeRequest(ColorRequest& request) {
-  const bool page = request.controlId == detailId::leftPage || request.controlId == detailId::rightPage;
-  const Rgb colour = page ? pages_ : toolBar_;
-  request.setColors(request.textColor, colour, BackgroundMode::Opaque);
-  request.brush = Brush::solid(colour);
+  // The drop-down lists open on the page colour.
+  if (request.kind != ColorKind::ListBox) return answerBookColors(request, colors_);
+  request.setColors(request.textColor, colors_.pages, request.backgroundMode);
+  request.brush = Brush::solid(colors_.pages);
   return 1;
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/controls/BookSpine.h"
+#include "catalog/controls/BookColors.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/DetailFields.h"
 #include "catalog/details/DetailsSession.h"
@@ -72,7 +72,6 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   void pasteRecord();
 
   platform::ui::Result answerColorRequest(platform::ui::ColorRequest& request);
-  platform::ui::Result answerShadeRequest(platform::ui::ColorRequest& request);
 
   std::vector<std::unique_ptr<platform::ui::Control>> controls_;
   std::vector<FieldControl> fieldControls_;
@@ -82,10 +81,7 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   int matchField_ = -1;
   std::optional<std::string> matchText_;
 
-  platform::Rgb windowBackground_;
-  ColorPair labels_;
-  platform::Rgb pages_;
-  platform::Rgb toolBar_;
+  BookColors colors_;
   ColorPair topLine_;
   ColorPair otherFields_;
 };
