@@ -6,6 +6,9 @@
 #include "platform/testing/RecordingDeviceContext.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/PainterDeviceContext.h"
+#include "platform/ui/Resources.h"
+
+#include <filesystem>
 
 namespace platform::ui {
 namespace {
@@ -95,6 +98,32 @@ TEST_F(ImageDeviceContextTest, OpaqueTextFillsItsCellAndFontsHaveTheirCellHeight
   dc.textOut({10, 10}, "W");
   EXPECT_EQ(dc.pixel({10, 10}), kRed);  // the cell's corner is background
   EXPECT_EQ(dc.pixel({10 + extent.width + 1, 10}), kWhite);
+}
+
+TEST_F(ImageDeviceContextTest, BitmapsComeFromTheResourceDirectoryByNameOrNumber) {
+  const auto directory = std::filesystem::temp_directory_path() / "tomevox-resources-test";
+  std::filesystem::create_directories(directory);
+  {
+    ImageDeviceContext picture({4, 2});
+    picture.fillRect({0, 0, 4, 2}, Brush::solid(kRed));
+    ASSERT_TRUE(picture.savePng((directory / "BITMAP_1.png").string()));
+  }
+  const std::string previous = resourceDirectory();
+  setResourceDirectory(directory.string());
+  EXPECT_TRUE(hasBitmap("BITMAP_1"));
+  EXPECT_TRUE(hasBitmap("bitmap_1"));
+  EXPECT_FALSE(hasBitmap("1803"));
+
+  ImageDeviceContext dc({10, 10});
+  EXPECT_TRUE(dc.drawBitmap("BITMAP_1", {2, 2}));
+  EXPECT_EQ(dc.pixel({5, 3}), kRed);
+  EXPECT_EQ(dc.pixel({6, 3}), kWhite);
+  EXPECT_TRUE(dc.stretchBitmap("BITMAP_1", {0, 0, 4, 2}, {0, 6, 10, 10}));
+  EXPECT_EQ(dc.pixel({9, 9}), kRed);
+  EXPECT_FALSE(dc.drawBitmap("1803", {0, 0}));
+
+  setResourceDirectory(previous);
+  std::filesystem::remove_all(directory);
 }
 
 TEST(LogFontTest, KeepsTheFiftyByteFormAndItsFaceName) {

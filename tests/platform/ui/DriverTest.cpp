@@ -11,6 +11,7 @@
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/NoticeBox.h"
 
 namespace platform::ui {
 namespace {
@@ -143,6 +144,24 @@ TEST_F(DriverTest, FileDialogsAndHelpAreAnswered) {
   showHelp(nullptr, "tomevox.hlp");
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_EQ(driver.helpRequests()[0].fileName, "tomevox.hlp");
+}
+
+TEST_F(DriverTest, NoticesOfTheCoreBecomeOkBoxesOwnedByTheMainWindow) {
+  Install main;
+  testApplication().setMainWindow(&main);
+  driver.expectMessageBox("ERROR");
+  driver.expectMessageBox("INFORMATION");
+  MessageBoxNoticeSink sink;
+  sink.notify({"Cannot open the data file!\rA new file will be created.", "ERROR", platform::NoticeIcon::Stop,
+               platform::NoticeOwner::MainWindow});
+  sink.notify({"Done.", "INFORMATION", platform::NoticeIcon::Exclamation, platform::NoticeOwner::None});
+  testApplication().setMainWindow(nullptr);
+  ASSERT_EQ(driver.messageBoxes().size(), 2u);
+  EXPECT_EQ(driver.messageBoxes()[0].owner, &main);
+  EXPECT_EQ(driver.messageBoxes()[0].icon, MB_ICONSTOP);
+  EXPECT_EQ(driver.messageBoxes()[0].buttons, MB_OK);
+  EXPECT_EQ(driver.messageBoxes()[1].owner, nullptr);
+  EXPECT_EQ(driver.messageBoxes()[1].icon, MB_ICONEXCLAMATION);
 }
 
 TEST(NoDriverTest, ModalWindowsWithoutADriverFailInsteadOfWaiting) {
