@@ -1,5 +1,6 @@
 #include "install/LogoView.h"
 
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PainterDeviceContext.h"
 
 namespace installer {
@@ -8,12 +9,12 @@ using namespace platform::ui;
 
 LogoView::LogoView(Window& parent) : Window(&parent) {}
 
-void LogoView::create() { createChild({0, 0, 278, 117}); }
+void LogoView::create() { createChild(dialogUnitsToPixels(kDialogUnits)); }
 
 Result LogoView::message(Message message, WParam wParam, LParam lParam) {
   if (message != WM_PAINT) return Window::message(message, wParam, lParam);
   WindowPaint dc(*this);
-  (void)dc.drawBitmap(kBitmap, {0, 0});
+  (void)dc.stretchBitmap(kBitmap, kBitmapPixels, clientRect());
   return 0;
 }
 

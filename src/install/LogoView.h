@@ -1,5 +1,6 @@
-// The picture at the top of the welcome window: the bitmap "BITMAP_1" copied unchanged to
-// a child window of 278 x 117 pixels.
+// The picture at the top of the welcome window: the bitmap "BITMAP_1", 278 x 117 pixels in
+// a layout of the system font, in a child window covering the same part of the window
+// (139 x 58 dialog units), so it keeps clear of the texts whatever the base units.
 #pragma once
 
 #include "platform/ui/Window.h"
@@ -17,6 +18,8 @@ class LogoView : public platform::ui::Window {
                                platform::ui::LParam lParam) override;
 
   static constexpr const char* kBitmap = "BITMAP_1";
+  static constexpr platform::ui::Rect kBitmapPixels{0, 0, 278, 117};
+  static constexpr platform::ui::Rect kDialogUnits{0, 0, 139, 58};
 };
 
 }  // namespace installer

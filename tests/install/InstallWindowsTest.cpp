@@ -215,7 +215,7 @@ TEST_F(InstallWindowsTest, TheWelcomeWindowShowsTheLogo) {
   WelcomeWindow welcome(t.machine);
   welcome.create();
   ASSERT_EQ(welcome.children().size(), 1u);
-  EXPECT_EQ(welcome.children()[0]->clientRect(), (Rect{0, 0, 278, 117}));
+  EXPECT_EQ(welcome.children()[0]->clientRect().size(), dialogUnitsToPixels(LogoView::kDialogUnits).size());
   EXPECT_EQ(welcome.caption(), "Installation Program");
 }
 
