@@ -79,6 +79,7 @@ Dialog::Dialog(Window* parent, const DialogTemplate& dialogTemplate)
 }
 
 Dialog::~Dialog() {
+  impl().onWidgetGone = nullptr;
   if (data_->loop != nullptr) data_->loop->exit();
   // Control objects that outlive the dialog must not reach it any more.
   for (Control* control : data_->controls) control->impl().detach();
@@ -109,6 +110,7 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
     if (mode == Mode::Modal) surface->setWindowModality(Qt::ApplicationModal);
   }
   dialog.impl().attach(*surface, detail::WidgetOwnership::Owned);
+  dialog.impl().onWidgetGone = [&data] { data.items.clear(); };
   if (!dialog.impl().iconName.empty()) dialog.setIcon(dialog.impl().iconName);
 
   data.items.clear();

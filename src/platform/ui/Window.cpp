@@ -31,11 +31,13 @@ void WindowImpl::detach() {
   if (routed != nullptr) routed->setOwner(nullptr);
   routed = nullptr;
   widget = nullptr;
+  if (onWidgetGone) onWidgetGone();
 }
 
 void WindowImpl::widgetGone() {
   routed = nullptr;
   widget = nullptr;
+  if (onWidgetGone) onWidgetGone();
   windowWidgetGone(self);
 }
 

@@ -83,6 +83,10 @@ TEST_F(DriverTest, ScriptedDialogRunsItsActionInsideTheDialog) {
   EXPECT_EQ(install.execute(), IDOK);
   EXPECT_EQ(install.typed, "C:\\TOMEVOX\\");
   EXPECT_FALSE(install.exists());
+  // What is left of the ended dialog's widgets is nobody's to bind any more.
+  Edit late(install, 206);
+  EXPECT_FALSE(late.isAttached());
+  EXPECT_FALSE(install.itemRect(206).has_value());
   EXPECT_EQ(driver.dialogsShown(), (std::vector<std::string>{"INSTALL_DLG"}));
 }
 

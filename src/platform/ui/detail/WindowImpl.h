@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct WindowImpl {
   std::string iconName;  // the icon resource, applied when the widget is made
   std::vector<MessageFrame> frames;
   std::unique_ptr<QObject> relay;
+  // Runs whenever the widget stops being this window's (a dialog forgets its items).
+  std::function<void()> onWidgetGone;
 
   // Binds `widget` to this window.
   void attach(RoutedWidget& widget, WidgetOwnership ownership);
