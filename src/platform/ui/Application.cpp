@@ -13,6 +13,7 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
 
 namespace platform::ui {
@@ -92,6 +93,16 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   QGuiApplication::setQuitOnLastWindowClosed(false);
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
+  // WM_ACTIVATEAPP: every top-level window hears when the program gains or loses the user.
+  QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+    const WParam active = state == Qt::ApplicationActive ? 1 : 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      detail::RoutedWidget* routed = detail::routedOf(top);
+      if (routed != nullptr && routed->owner() != nullptr && top->isVisible()) {
+        routed->owner()->send(WM_ACTIVATEAPP, active);
+      }
+    }
+  });
   current = this;
 }
 
