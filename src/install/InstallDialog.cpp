@@ -14,7 +14,7 @@ using namespace platform::ui;
 namespace {
 
 constexpr std::array kControls{
-    ControlTemplate{InstallDialog::kMessage, ControlKind::Static, "", 4, 5, 202, 46, style::Border, 256},
+    ControlTemplate{InstallDialog::kMessage, ControlKind::Static, "", 4, 5, 202, 46, style::Border, 0},
     ControlTemplate{-1, ControlKind::Static, "TARGET DIRECTORY:", 6, 55, 91, 8, 0, 0},
     ControlTemplate{InstallDialog::kDirectory, ControlKind::Edit, "", 4, 64, 153, 12, style::Border | style::TabStop,
                     InstallDialog::kDirectoryCapacity},
