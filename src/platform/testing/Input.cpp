@@ -58,6 +58,7 @@ void clickWidget(QWidget* widget, QPoint pos, Qt::MouseButton button, Click kind
     // Windows order: down, up, double-click, up.
     QTest::mouseClick(target, button, Qt::NoModifier, pos);
     QTest::mouseDClick(target, button, Qt::NoModifier, pos);
+    QTest::mouseRelease(target, button, Qt::NoModifier, pos);
   } else {
     QTest::mouseClick(target, button, Qt::NoModifier, pos);
   }

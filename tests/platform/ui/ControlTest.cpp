@@ -200,6 +200,20 @@ TEST_F(ControlTest, DoubleAndRightClicksReachTheControl) {
   EXPECT_EQ(cell.rightClicks, 1);
 }
 
+TEST_F(ControlTest, ADoubleClickArrivesInTheWindowsOrder) {
+  class Probe : public Button {
+   public:
+    explicit Probe(Dialog& parent) : Button(parent, 170) {}
+    Result message(Message message, WParam wParam, LParam lParam) override {
+      if (message >= WM_LBUTTONDOWN && message <= WM_LBUTTONDBLCLK) buttons.push_back(message);
+      return Button::message(message, wParam, lParam);
+    }
+    std::vector<Message> buttons;
+  } probe(book);
+  doubleClick(book, 170);
+  EXPECT_EQ(probe.buttons, (std::vector<Message>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+}
+
 TEST_F(ControlTest, RightClicksOnDecorationsReachTheDialog) {
   // The point lies on shaded panel 127, away from every control.
   rightClickAt(book, {150, 120});
