@@ -8,6 +8,7 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Message.h"
 
 namespace platform::ui {
@@ -19,6 +20,7 @@ constexpr ControlTemplate kControls[] = {
     {601, ControlKind::Edit, nullptr, 7, 23, 150, 12, style::TabStop | style::Border, 0},
     {212, ControlKind::Edit, nullptr, 7, 40, 150, 40, style::TabStop | style::MultiLine | style::WantReturn, 0},
     {603, ControlKind::Edit, nullptr, 7, 90, 150, 12, style::ReadOnly | style::Border, 0},
+    {206, ControlKind::Edit, nullptr, 7, 104, 150, 30, style::TabStop | style::MultiLine | style::VScroll, 0},
 };
 constexpr DialogTemplate kTemplate{"EDIT_DLG", "Edits", 0, 0, 200, 120, "MS Sans Serif", 8, kControls};
 
@@ -34,7 +36,22 @@ class EditTest : public ::testing::Test {
   Edit title{dialog, 601, 78};
   Edit notes{dialog, 212};
   Edit cell{dialog, 603};
+  Edit coAuthors{dialog, 206};
 };
+
+// Enter belongs to the dialog (its default button) unless the edit wants it; Ctrl+Enter
+// still starts a new line in any multi-line edit, and never in a single-line one.
+TEST_F(EditTest, CtrlEnterStartsANewLineInAMultiLineEdit) {
+  coAuthors.setFocus();
+  typeKeys("Ann");
+  pressKey(VK_RETURN, ControlKey);
+  typeKeys("Bob");
+  EXPECT_EQ(coAuthors.text(), "Ann\r\nBob");
+  title.setFocus();
+  typeKeys("x");
+  pressKey(VK_RETURN, ControlKey);
+  EXPECT_EQ(title.text(), "x");
+}
 
 TEST_F(EditTest, StoredTextsComeBackByteForByte) {
   struct Case {

@@ -115,6 +115,9 @@ std::optional<Result> EditCore::editDefault(Message message, WParam wParam, QEve
         case '\t':
           if (multiLine() && (byte == '\t' || wantsReturn())) typeByte(byte);
           return 0;
+        case '\n':  // Ctrl+Enter: a new line in a multi-line edit whatever its style
+          if (multiLine()) typeByte('\r');
+          return 0;
         case 8:
           if (qtReadOnly()) return 0;
           if (fromKey) {

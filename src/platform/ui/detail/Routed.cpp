@@ -55,6 +55,8 @@ int typedCharacter(const QKeyEvent& key) {
   if (modifiers & Qt::AltModifier) return -1;
   const int code = key.key();
   if (modifiers & Qt::ControlModifier) {
+    // Ctrl+Enter types a line feed, which starts a new line in a multi-line edit.
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) return 10;
     return (code >= Qt::Key_A && code <= Qt::Key_Z) ? code - Qt::Key_A + 1 : -1;
   }
   switch (code) {
