@@ -13,10 +13,16 @@ namespace {
 
 std::optional<QString> chosenDirectory;
 
+// The folder "resources" beside the program; else, when the program's own folder holds
+// its pictures (an installation copies every file into one folder), that folder; else
+// "resources" in the working directory.
 QString defaultDirectory() {
   if (QCoreApplication::instance() != nullptr) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("resources"));
     if (QFileInfo(beside).isDir()) return beside;
+    if (!programDir.entryList({QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files).isEmpty())
+      return programDir.path();
   }
   return QDir::current().filePath(QStringLiteral("resources"));
 }

@@ -1,6 +1,7 @@
 // The program's resource folder: bitmaps and icons looked up by name or number
 // ("BITMAP_1", "1803" -> BITMAP_1.png / 1803.bmp ...). By default the folder
-// "resources" beside the program, else the one in the working directory.
+// "resources" beside the program, else the program's own folder when the pictures lie
+// there (an installed copy), else "resources" in the working directory.
 #pragma once
 
 #include <optional>
