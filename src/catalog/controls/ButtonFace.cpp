@@ -178,7 +178,13 @@ void paintButtonFace(DeviceContext& dc, const Rect& rect, std::string_view capti
   const int shift = pushed ? 1 : 0;
   const int height = rect.height();
   const auto [text, mnemonic] = splitMnemonic(caption);
-  const Size extent = dc.textExtent(text);
+  // The caption in the dialog font's size, smaller only where the button is too narrow.
+  Size extent;
+  for (int pixels = std::min(11, height - 4); pixels >= 7; --pixels) {
+    dc.selectFont(makeLogFont("MS Sans Serif", -pixels));
+    extent = dc.textExtent(text);
+    if (extent.width <= rect.width() - 4) break;
+  }
   // The picture gives way when it would leave the caption no room.
   int glyphSize = glyph == Glyph::None ? 0 : std::max(6, height - 8);
   if (!text.empty() && glyphSize + 3 + extent.width > rect.width() - 4) glyphSize = 0;
