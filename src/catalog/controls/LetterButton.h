@@ -22,6 +22,8 @@ class LetterButton : public platform::ui::Button {
 
   const ColorPair& colors() const { return colors_; }
   bool isPressed() const { return pressed_ != 0; }
+  // Paints the whole button on `dc`: face, caption, bevel and, with the focus, the mark.
+  void paint(platform::ui::DeviceContext& dc);
 
  protected:
   // Draws the caption at `at`, clipped, in the current colours on an opaque background.
@@ -29,7 +31,6 @@ class LetterButton : public platform::ui::Button {
                            std::string_view text);
 
  private:
-  void paint(platform::ui::DeviceContext& dc);
   void eraseFace(platform::ui::DeviceContext& dc);
   void drawFocusMark(platform::ui::DeviceContext& dc, int bx, int by, int w, int h);
 
