@@ -25,7 +25,7 @@ void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sort
   if (textBytes > size) std::abort();
 
   const std::vector<std::uint8_t> written = encode(decoded, sorting);
-  const catalog::DecodedDataFile again = catalog::decodeDataFile(written, sorting);
+  const catalog::DecodedDataFile again = catalog::decodeDataFile({written.begin(), written.end()}, sorting);
   if (again.error != catalog::LoadError::None || encode(again, sorting) != written) std::abort();
 }
 

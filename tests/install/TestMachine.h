@@ -59,7 +59,7 @@ class FailingFileSystem final : public platform::FileSystem {
   }
   int remove(const std::string& path) override { return host().remove(path); }
   int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
-  std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) override { return host().readAll(path); }
+  std::optional<platform::FileBytes> readAll(const std::string& path) override { return host().readAll(path); }
   bool exists(const std::string& path) override { return host().exists(path); }
 
   std::optional<int> failAt;

@@ -100,7 +100,7 @@ void decodeInto(detail::FileImage& image, Sorting sorting, DecodedDataFile& out)
 
 }  // namespace
 
-DecodedDataFile decodeDataFile(std::vector<std::uint8_t> bytes, Sorting sorting) {
+DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting) {
   DecodedDataFile out;
   auto* image = new detail::FileImage(std::move(bytes));
   image->retain();  // held while decoding, so clearing a half-read letter cannot free it

@@ -10,6 +10,7 @@
 
 #include "catalog/data/LetterCollection.h"
 #include "platform/base/ByteWriter.h"
+#include "platform/base/FileSystem.h"
 
 namespace catalog {
 
@@ -37,7 +38,7 @@ struct DecodedDataFile {
 };
 
 // Reads a whole data file; the records keep `bytes` alive while any of them uses it.
-[[nodiscard]] DecodedDataFile decodeDataFile(std::vector<std::uint8_t> bytes, Sorting sorting);
+[[nodiscard]] DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting);
 
 // Writes header and the 26 letters in stored form; false when the sink failed.
 [[nodiscard]] bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst,

@@ -8,15 +8,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/FileSystem.h"
+
 namespace catalog::detail {
 
 class FileImage {
  public:
-  explicit FileImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit FileImage(platform::FileBytes bytes) : bytes_(std::move(bytes)) {}
   FileImage(const FileImage&) = delete;
   FileImage& operator=(const FileImage&) = delete;
 
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  const platform::FileBytes& bytes() const { return bytes_; }
   // Adds `n` users at once (a load hands out many references in one go).
   void retain(std::size_t n = 1) { refs_ += n; }
   // Drops one user; the image goes with the last.
@@ -31,7 +33,7 @@ class FileImage {
 
  private:
   ~FileImage() = default;
-  std::vector<std::uint8_t> bytes_;
+  platform::FileBytes bytes_;
   std::size_t refs_ = 0;
 };
 

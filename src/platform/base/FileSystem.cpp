@@ -46,7 +46,7 @@ class HostFileSystem final : public FileSystem {
     ::close(fd);
     return rc;
   }
-  std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) override {
+  std::optional<FileBytes> readAll(const std::string& path) override {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
@@ -56,7 +56,7 @@ class HostFileSystem final : public FileSystem {
     }
     // Sized from the file so a regular file is read in one pass with one allocation; the
     // extra byte notices a file that grows while it is read.
-    std::vector<std::uint8_t> bytes(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    FileBytes bytes(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
     std::size_t used = 0;
     for (;;) {
       if (used == bytes.size()) bytes.resize(bytes.size() * 2);

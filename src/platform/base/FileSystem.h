@@ -7,10 +7,33 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// An allocator whose new elements are left uninitialised, so that a buffer about to be
+// filled by read() is not first cleared byte by byte.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) ::new (static_cast<void*>(p)) U;
+    else ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+// The bytes of a whole file.
+using FileBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
 class FileSystem {
  public:
@@ -32,7 +55,7 @@ class FileSystem {
   // Makes renames in a directory durable; best effort.
   virtual int syncDirectory(const std::string& directory) = 0;
   // The whole content of a file, or nothing when it cannot be opened or read.
-  virtual std::optional<std::vector<std::uint8_t>> readAll(const std::string& path) = 0;
+  virtual std::optional<FileBytes> readAll(const std::string& path) = 0;
   virtual bool exists(const std::string& path) = 0;
 
   // The machine's own file system.

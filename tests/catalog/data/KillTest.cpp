@@ -34,7 +34,7 @@ std::string generationBytes(int g) {
 
 // The generation whose whole file `bytes` is, or 0.
 int wholeGeneration(const std::string& bytes) {
-  std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+  platform::FileBytes image(bytes.begin(), bytes.end());
   catalog::DecodedDataFile decoded = catalog::decodeDataFile(std::move(image), catalog::Sorting::Sorted);
   if (decoded.error != catalog::LoadError::None || decoded.letters[0].empty()) return 0;
   const std::string_view author = decoded.letters[0].at(0).field(catalog::RecordField::author);
