@@ -25,7 +25,7 @@ namespace detail {
 
 const DialogItem* DialogData::item(int id) const {
   for (const DialogItem& i : items) {
-    if (i.spec->id == id && i.widget != nullptr) return &i;
+    if (i.blueprint->id == id && i.widget != nullptr) return &i;
   }
   return nullptr;
 }
@@ -64,8 +64,8 @@ Qt::WindowFlags popupFlags(const DialogTemplate& t) {
 void groupRadioButtons(detail::DialogData& data, QWidget& surface) {
   QButtonGroup* group = nullptr;
   for (const detail::DialogItem& item : data.items) {
-    if ((item.spec->style & style::Group) != 0) group = nullptr;
-    if (item.spec->kind != ControlKind::RadioButton) continue;
+    if ((item.blueprint->style & style::Group) != 0) group = nullptr;
+    if (item.blueprint->kind != ControlKind::RadioButton) continue;
     if (group == nullptr) group = new QButtonGroup(&surface);
     group->addButton(static_cast<QAbstractButton*>(item.widget.data()));
   }
@@ -114,9 +114,9 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
   if (!dialog.impl().iconName.empty()) dialog.setIcon(dialog.impl().iconName);
 
   data.items.clear();
-  for (const ControlTemplate& spec : t.controls) {
-    detail::RoutedWidget& routed = detail::makeControl(dialog, spec, *surface);
-    data.items.push_back({&spec, routed.widget(), &routed});
+  for (const ControlTemplate& blueprint : t.controls) {
+    detail::RoutedWidget& routed = detail::makeControl(dialog, blueprint, *surface);
+    data.items.push_back({&blueprint, routed.widget(), &routed});
   }
   groupRadioButtons(data, *surface);
   detail::installDialogKeyboard();
@@ -228,7 +228,7 @@ std::optional<Rect> Dialog::itemRect(int id) const {
 
 int Dialog::focusedItem() const {
   const int index = data_->indexOf(QApplication::focusWidget());
-  return index >= 0 ? data_->items[static_cast<std::size_t>(index)].spec->id : 0;
+  return index >= 0 ? data_->items[static_cast<std::size_t>(index)].blueprint->id : 0;
 }
 
 }  // namespace platform::ui

@@ -68,13 +68,13 @@ void ButtonCore::setCheckedState(bool checked) {
 }
 
 template <class QtButton>
-ButtonWidget<QtButton>::ButtonWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
-    : Routed<QtButton>(parentWindow, spec.id, spec.style, parent), kind_(spec.kind) {
-  setWindowText(spec.text != nullptr ? spec.text : "");
-  this->setFocusPolicy((spec.style & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+ButtonWidget<QtButton>::ButtonWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
+    : Routed<QtButton>(parentWindow, blueprint.id, blueprint.style, parent), kind_(blueprint.kind) {
+  setWindowText(blueprint.text != nullptr ? blueprint.text : "");
+  this->setFocusPolicy((blueprint.style & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
   if constexpr (std::is_same_v<QtButton, QPushButton>) {
     this->setAutoDefault(false);
-    this->setDefault((spec.style & style::DefaultButton) != 0);
+    this->setDefault((blueprint.style & style::DefaultButton) != 0);
   } else {
     this->setCheckable(true);
     this->setAutoExclusive(false);

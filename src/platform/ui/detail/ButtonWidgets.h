@@ -28,7 +28,7 @@ class ButtonCore {
 template <class QtButton>
 class ButtonWidget : public Routed<QtButton>, public ButtonCore {
  public:
-  ButtonWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent);
+  ButtonWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
   QAbstractButton& button() override { return *this; }
   Result defaultProcessing(Message message, WParam wParam, LParam lParam, QEvent* event, EventTarget* target) override;

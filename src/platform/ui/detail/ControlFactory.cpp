@@ -11,41 +11,41 @@
 namespace platform::ui::detail {
 namespace {
 
-RoutedWidget& makeEdit(Dialog& dialog, const ControlTemplate& spec, QWidget& surface) {
+RoutedWidget& makeEdit(Dialog& dialog, const ControlTemplate& blueprint, QWidget& surface) {
   EditCore* core = nullptr;
   RoutedWidget* routed = nullptr;
-  if ((spec.style & style::MultiLine) != 0) {
-    auto* edit = new TextEditWidget(&dialog, spec.id, spec.style, &surface);
+  if ((blueprint.style & style::MultiLine) != 0) {
+    auto* edit = new TextEditWidget(&dialog, blueprint.id, blueprint.style, &surface);
     core = edit;
     routed = edit;
   } else {
-    auto* edit = new LineEditWidget(&dialog, spec.id, spec.style, &surface, LineEditWidget::Part::Control);
+    auto* edit = new LineEditWidget(&dialog, blueprint.id, blueprint.style, &surface, LineEditWidget::Part::Control);
     core = edit;
     routed = edit;
   }
-  core->capacity = spec.capacity;
-  if (spec.text != nullptr) core->setBytes(spec.text);
-  routed->widget()->setFocusPolicy((spec.style & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  core->capacity = blueprint.capacity;
+  if (blueprint.text != nullptr) core->setBytes(blueprint.text);
+  routed->widget()->setFocusPolicy((blueprint.style & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
   return *routed;
 }
 
-RoutedWidget& makeWidget(Dialog& dialog, const ControlTemplate& spec, QWidget& surface) {
-  switch (spec.kind) {
+RoutedWidget& makeWidget(Dialog& dialog, const ControlTemplate& blueprint, QWidget& surface) {
+  switch (blueprint.kind) {
     case ControlKind::Edit:
-      return makeEdit(dialog, spec, surface);
+      return makeEdit(dialog, blueprint, surface);
     case ControlKind::ComboBox:
-      return *new ComboWidget(&dialog, spec, &surface);
+      return *new ComboWidget(&dialog, blueprint, &surface);
     case ControlKind::ListBox:
-      return *new ListWidget(&dialog, spec, &surface);
+      return *new ListWidget(&dialog, blueprint, &surface);
     case ControlKind::PushButton:
     case ControlKind::Custom:
-      return *new PushButtonWidget(&dialog, spec, &surface);
+      return *new PushButtonWidget(&dialog, blueprint, &surface);
     case ControlKind::RadioButton:
-      return *new RadioButtonWidget(&dialog, spec, &surface);
+      return *new RadioButtonWidget(&dialog, blueprint, &surface);
     case ControlKind::CheckBox:
-      return *new CheckBoxWidget(&dialog, spec, &surface);
+      return *new CheckBoxWidget(&dialog, blueprint, &surface);
     case ControlKind::ProgressBar:
-      return *new ProgressWidget(&dialog, spec, &surface);
+      return *new ProgressWidget(&dialog, blueprint, &surface);
     case ControlKind::Static:
     case ControlKind::ShadedPanel:
     case ControlKind::Frame:
@@ -53,21 +53,21 @@ RoutedWidget& makeWidget(Dialog& dialog, const ControlTemplate& spec, QWidget& s
     case ControlKind::Picture:
       break;
   }
-  return *new DecorationWidget(&dialog, spec, &surface);
+  return *new DecorationWidget(&dialog, blueprint, &surface);
 }
 
 }  // namespace
 
-RoutedWidget& makeControl(Dialog& dialog, const ControlTemplate& spec, QWidget& surface) {
-  RoutedWidget& routed = makeWidget(dialog, spec, surface);
+RoutedWidget& makeControl(Dialog& dialog, const ControlTemplate& blueprint, QWidget& surface) {
+  RoutedWidget& routed = makeWidget(dialog, blueprint, surface);
   QWidget& widget = *routed.widget();
   // Position and size convert separately, as Windows builds dialogs. A combo box's
   // template height includes its dropped-down list; the control itself is one line high.
-  int height = dialogUnitsToPixelsY(spec.h);
-  if (spec.kind == ControlKind::ComboBox) height = std::min(height, widget.sizeHint().height());
-  widget.setGeometry(dialogUnitsToPixelsX(spec.x), dialogUnitsToPixelsY(spec.y), dialogUnitsToPixelsX(spec.w), height);
-  if ((spec.style & style::Disabled) != 0) widget.setEnabled(false);
-  widget.setVisible((spec.style & style::Hidden) == 0);
+  int height = dialogUnitsToPixelsY(blueprint.h);
+  if (blueprint.kind == ControlKind::ComboBox) height = std::min(height, widget.sizeHint().height());
+  widget.setGeometry(dialogUnitsToPixelsX(blueprint.x), dialogUnitsToPixelsY(blueprint.y), dialogUnitsToPixelsX(blueprint.w), height);
+  if ((blueprint.style & style::Disabled) != 0) widget.setEnabled(false);
+  widget.setVisible((blueprint.style & style::Hidden) == 0);
   return routed;
 }
 

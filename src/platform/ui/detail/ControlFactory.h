@@ -12,7 +12,7 @@ class Dialog;
 
 namespace platform::ui::detail {
 
-// The routed widget for `spec`, a child of `surface`, placed and styled; owned by Qt.
-RoutedWidget& makeControl(Dialog& dialog, const ControlTemplate& spec, QWidget& surface);
+// The routed widget for `blueprint`, a child of `surface`, placed and styled; owned by Qt.
+RoutedWidget& makeControl(Dialog& dialog, const ControlTemplate& blueprint, QWidget& surface);
 
 }  // namespace platform::ui::detail

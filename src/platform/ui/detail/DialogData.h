@@ -18,7 +18,7 @@ class Dialog;
 namespace platform::ui::detail {
 
 struct DialogItem {
-  const ControlTemplate* spec;
+  const ControlTemplate* blueprint;
   QPointer<QWidget> widget;
   RoutedWidget* routed;
 };

@@ -16,7 +16,7 @@ namespace platform::ui::detail {
 namespace {
 
 bool isDecoration(const DialogItem& item) {
-  switch (item.spec->kind) {
+  switch (item.blueprint->kind) {
     case ControlKind::Static:
     case ControlKind::ShadedPanel:
     case ControlKind::Frame:
@@ -54,7 +54,7 @@ class DialogKeys {
 
   void focus(std::size_t index, Qt::FocusReason reason) {
     const DialogItem& item = items_[index];
-    if (item.spec->kind == ControlKind::RadioButton) {
+    if (item.blueprint->kind == ControlKind::RadioButton) {
       // Tabbing into a group of radio buttons lands on the checked one.
       if (auto* checked = static_cast<QAbstractButton*>(item.widget.data())->group()->checkedButton()) {
         checked->setFocus(reason);
@@ -69,7 +69,7 @@ class DialogKeys {
     for (int step = 1; step <= n; ++step) {
       const int i = ((focus_ < 0 ? (forward ? -1 : 0) : focus_) + (forward ? step : n - step) + n) % n;
       const DialogItem& item = items_[static_cast<std::size_t>(i)];
-      if (canFocus(item) && (item.spec->style & style::TabStop) != 0 && i != focus_) {
+      if (canFocus(item) && (item.blueprint->style & style::TabStop) != 0 && i != focus_) {
         focus(static_cast<std::size_t>(i), forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
       }
@@ -79,30 +79,30 @@ class DialogKeys {
   void arrow(bool forward) {
     if (focus_ < 0) return;
     int first = focus_;
-    while (first > 0 && (items_[static_cast<std::size_t>(first)].spec->style & style::Group) == 0) --first;
+    while (first > 0 && (items_[static_cast<std::size_t>(first)].blueprint->style & style::Group) == 0) --first;
     int end = focus_ + 1;
-    while (end < static_cast<int>(items_.size()) && (items_[static_cast<std::size_t>(end)].spec->style & style::Group) == 0) ++end;
+    while (end < static_cast<int>(items_.size()) && (items_[static_cast<std::size_t>(end)].blueprint->style & style::Group) == 0) ++end;
     const int size = end - first;
     for (int step = 1; step < size; ++step) {
       const int i = first + ((focus_ - first) + (forward ? step : size - step)) % size;
       const DialogItem& item = items_[static_cast<std::size_t>(i)];
       if (!canFocus(item)) continue;
       item.widget->setFocus(Qt::TabFocusReason);
-      if (item.spec->kind == ControlKind::RadioButton) static_cast<QAbstractButton*>(item.widget.data())->click();
+      if (item.blueprint->kind == ControlKind::RadioButton) static_cast<QAbstractButton*>(item.widget.data())->click();
       return;
     }
   }
 
   void enter(Result code) {
     if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
-      command(items_[static_cast<std::size_t>(focus_)].spec->id);
+      command(items_[static_cast<std::size_t>(focus_)].blueprint->id);
       return;
     }
     for (const DialogItem& item : items_) {
       auto* button = qobject_cast<QPushButton*>(item.widget.data());
       if (button == nullptr || !button->isDefault()) continue;
       if (button->isEnabled()) {
-        command(item.spec->id);
+        command(item.blueprint->id);
       } else {
         beep();
       }
@@ -123,7 +123,7 @@ class DialogKeys {
     for (int step = 1; step <= n; ++step) {
       const int i = (focus_ + step + n) % n;
       const DialogItem& item = items_[static_cast<std::size_t>(i)];
-      if (item.widget == nullptr || (item.spec->style & style::NoPrefix) != 0) continue;
+      if (item.widget == nullptr || (item.blueprint->style & style::NoPrefix) != 0) continue;
       if (!item.widget->isEnabled() || !item.widget->isVisible()) continue;
       if (mnemonicOf(toQt(item.routed->windowText())) != letter) continue;
       activate(static_cast<std::size_t>(i));
@@ -135,7 +135,7 @@ class DialogKeys {
  private:
   void activate(std::size_t index) {
     const DialogItem& item = items_[index];
-    switch (item.spec->kind) {
+    switch (item.blueprint->kind) {
       case ControlKind::Static:
       case ControlKind::ShadedPanel:
         // A label's mnemonic focuses the control that follows it.
@@ -152,7 +152,7 @@ class DialogKeys {
         static_cast<QAbstractButton*>(item.widget.data())->click();
         return;
       default:
-        command(item.spec->id);
+        command(item.blueprint->id);
         return;
     }
   }
@@ -212,7 +212,7 @@ bool runDialogKey(const QKeyEvent& key, QWidget& receiver, bool act) {
     // Claim the key from Qt's own shortcuts when a control of the dialog has it.
     for (const DialogItem& item : dialog->data().items) {
       if (item.widget != nullptr && item.widget->isEnabled() && item.widget->isVisible() &&
-          (item.spec->style & style::NoPrefix) == 0 && mnemonicOf(toQt(item.routed->windowText())) == letter) {
+          (item.blueprint->style & style::NoPrefix) == 0 && mnemonicOf(toQt(item.routed->windowText())) == letter) {
         return true;
       }
     }

@@ -36,14 +36,14 @@ int findItem(const std::vector<std::string>& items, std::string_view text, int a
   return -1;
 }
 
-ComboWidget::ComboWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
-    : Routed<QComboBox>(parentWindow, spec.id, spec.style, parent) {
-  setFocusPolicy(focusPolicyOf(spec.style));
-  if ((spec.style & style::DropDownList) == 0) {
+ComboWidget::ComboWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
+    : Routed<QComboBox>(parentWindow, blueprint.id, blueprint.style, parent) {
+  setFocusPolicy(focusPolicyOf(blueprint.style));
+  if ((blueprint.style & style::DropDownList) == 0) {
     setEditable(true);
-    edit_ = new LineEditWidget(parentWindow, spec.id, spec.style & ~style::ReadOnly, this,
+    edit_ = new LineEditWidget(parentWindow, blueprint.id, blueprint.style & ~style::ReadOnly, this,
                                LineEditWidget::Part::ComboEdit);
-    edit_->capacity = spec.capacity;
+    edit_->capacity = blueprint.capacity;
     setLineEdit(edit_);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
@@ -110,12 +110,12 @@ void ComboWidget::setCurrent(int index) {
   programmatic_ = false;
 }
 
-ListWidget::ListWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
-    : Routed<QListWidget>(parentWindow, spec.id, spec.style, parent) {
-  setFocusPolicy(focusPolicyOf(spec.style));
-  setSelectionMode((spec.style & style::MultipleSelection) != 0 ? QAbstractItemView::MultiSelection
+ListWidget::ListWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
+    : Routed<QListWidget>(parentWindow, blueprint.id, blueprint.style, parent) {
+  setFocusPolicy(focusPolicyOf(blueprint.style));
+  setSelectionMode((blueprint.style & style::MultipleSelection) != 0 ? QAbstractItemView::MultiSelection
                                                                 : QAbstractItemView::SingleSelection);
-  setVerticalScrollBarPolicy((spec.style & style::VScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy((blueprint.style & style::VScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);
   setUniformItemSizes(true);

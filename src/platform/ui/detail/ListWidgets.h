@@ -26,7 +26,7 @@ int findItem(const std::vector<std::string>& items, std::string_view text, int a
 
 class ComboWidget : public Routed<QComboBox> {
  public:
-  ComboWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent);
+  ComboWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
   Result defaultProcessing(Message message, WParam wParam, LParam lParam, QEvent* event, EventTarget* target) override;
   std::string windowText() override;
@@ -47,7 +47,7 @@ class ComboWidget : public Routed<QComboBox> {
 
 class ListWidget : public Routed<QListWidget> {
  public:
-  ListWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent);
+  ListWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
   Result dialogCode() override { return DLGC_WANTCHARS | DLGC_WANTARROWS; }
   void prepareColors() override;

@@ -32,8 +32,8 @@ int textFlags(unsigned controlStyle) {
 
 }  // namespace
 
-DecorationWidget::DecorationWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
-    : Routed<QWidget>(parentWindow, spec.id, spec.style, parent), kind_(spec.kind), text_(spec.text ? spec.text : "") {
+DecorationWidget::DecorationWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
+    : Routed<QWidget>(parentWindow, blueprint.id, blueprint.style, parent), kind_(blueprint.kind), text_(blueprint.text ? blueprint.text : "") {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -136,8 +136,8 @@ void DecorationWidget::paintPicture(QPainter& painter) {
   if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
 }
 
-ProgressWidget::ProgressWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent)
-    : Routed<QProgressBar>(parentWindow, spec.id, spec.style, parent) {
+ProgressWidget::ProgressWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
+    : Routed<QProgressBar>(parentWindow, blueprint.id, blueprint.style, parent) {
   setRange(0, 100);
   setValue(0);
   setTextVisible(false);
@@ -182,7 +182,7 @@ void DialogWidget::takeFocus() {
   }
   if (auto* dialog = dynamic_cast<Dialog*>(owner())) {
     for (const DialogItem& item : dialog->data().items) {
-      if (item.widget && (item.spec->style & style::TabStop) != 0 && item.widget->isEnabled() &&
+      if (item.widget && (item.blueprint->style & style::TabStop) != 0 && item.widget->isEnabled() &&
           item.widget->isVisibleTo(this)) {
         item.widget->setFocus(Qt::OtherFocusReason);
         return;

@@ -15,7 +15,7 @@ namespace platform::ui::detail {
 // A widget of the template's kind, with its window text.
 class DecorationWidget : public Routed<QWidget> {
  public:
-  DecorationWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent);
+  DecorationWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
   std::string windowText() override { return text_; }
   void setWindowText(std::string_view text) override;
@@ -37,7 +37,7 @@ class DecorationWidget : public Routed<QWidget> {
 
 class ProgressWidget : public Routed<QProgressBar> {
  public:
-  ProgressWidget(Window* parentWindow, const ControlTemplate& spec, QWidget* parent);
+  ProgressWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 };
 
 // The surface of a dialog: its background comes from the dialog's own colour request.
