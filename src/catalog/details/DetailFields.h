@@ -51,11 +51,14 @@ class FieldControl {
     else box_->setText(text);
   }
   void setFocus() { window_.setFocus(); }
-  // Focuses the field and selects `length` characters from `start` (a drop-down field only
-  // takes the focus: the combo box offers no selection to set).
+  // Focuses the field and selects `length` characters from `start`.
   void selectRange(int start, int length) {
-    if (edit_ != nullptr) edit_->focusAndSelect(start, start + length);
-    else setFocus();
+    if (edit_ != nullptr) {
+      edit_->focusAndSelect(start, start + length);
+    } else {
+      setFocus();
+      box_->setEditSelection(start, start + length);
+    }
   }
 
  private:

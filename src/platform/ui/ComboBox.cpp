@@ -85,6 +85,16 @@ void ComboBox::setText(std::string_view text) {
   if (detail::ComboWidget* combo = comboOf(*this)) combo->setWindowText(text);
 }
 
+void ComboBox::setEditSelection(int start, int end) {
+  detail::ComboWidget* combo = comboOf(*this);
+  if (combo != nullptr && combo->editPart() != nullptr) combo->editPart()->qtSetSelection(start, end);
+}
+
+TextSelection ComboBox::editSelection() const {
+  detail::ComboWidget* combo = comboOf(*this);
+  return combo != nullptr && combo->editPart() != nullptr ? combo->editPart()->qtSelection() : TextSelection{};
+}
+
 void ComboBox::setCapacity(int capacity) {
   capacity_ = capacity;
   widgetAttached();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
 
 namespace platform::ui {
 
@@ -39,6 +40,11 @@ class ComboBox : public Control {
   // The edit part's text (the selected item for a drop-down list).
   std::string text() const;
   void setText(std::string_view text);
+  // Selects characters `start` to `end` (exclusive) of the edit part; nothing for a
+  // drop-down list.
+  void setEditSelection(int start, int end);
+  // The edit part's selection; empty at 0 for a drop-down list.
+  TextSelection editSelection() const;
   void setCapacity(int capacity);
 
  protected:

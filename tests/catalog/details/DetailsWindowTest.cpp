@@ -317,6 +317,24 @@ TEST_F(DetailsWindowTest, SearchSelectsTheMatchAndSaysWhenTheEndIsReached) {
   EXPECT_EQ(catalog.letter('A').count(), 1);
 }
 
+TEST_F(DetailsWindowTest, AMatchInADropDownFieldIsSelectedInItsEditPart) {
+  file(catalog, makeRecord({"Abe"}));
+  file(catalog, makeRecord({"War", "Leo Tolstoy"}));
+  runOn('A', 0, [&](DetailsWindow& d) {
+    ui.expectDialog("SEARCH_DLG").run([](Dialog& s) {
+      s.focusItem(100);
+      typeKeys("tolstoy");
+      click(s, IDOK);
+    });
+    click(d, id::search);
+    platform::testing::activate(d);
+    EXPECT_EQ(shown(d, RecordField::title), "War");
+    EXPECT_EQ(dynamic_cast<platform::ui::ComboBox&>(*d.control(idOf(RecordField::author))).editSelection(),
+              (platform::ui::TextSelection{4, 11}));
+    click(d, id::cancel);
+  });
+}
+
 TEST_F(DetailsWindowTest, AMatchFoundFromTheContentsWindowIsSelectedOnceTheWindowShows) {
   file(catalog, makeRecord({"War", "", "", "", "", "", "", "", "", "", "", "", "by Tolstoy"}));
   catalog::searchState().charPos = 3;

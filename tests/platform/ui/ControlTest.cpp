@@ -270,6 +270,8 @@ TEST_F(ControlTest, ComboBoxesKeepSortedListsAndTakeRightClicksOnTheirEditPart) 
   EXPECT_EQ(authors.text(), "Le Guin");
   authors.setSelectedIndex(2);
   EXPECT_EQ(authors.text(), "Clarke");
+  authors.setEditSelection(1, 4);
+  EXPECT_EQ(authors.editSelection(), (TextSelection{1, 4}));
   rightClick(book, 211);
   EXPECT_EQ(authors.rightClicks, 1);
 }
