@@ -13,7 +13,8 @@ bool frameClosing = false;
 
 }  // namespace
 
-MainFrame::MainFrame(AfterStart afterStart) : FrameWindow("TOMEVOX"), afterStart_(afterStart) {}
+MainFrame::MainFrame(AfterStart afterStart)
+    : FrameWindow("TOMEVOX"), closeWhenShown_(afterStart == AfterStart::Close) {}
 
 MainFrame::~MainFrame() = default;
 
@@ -35,7 +36,8 @@ void MainFrame::setUp() {
   moveWindow({0, 0, windowRect().width(), windowRect().height()}, Repaint::Yes);
   contents_->refreshPage();
   contents_->show();
-  if (afterStart_ == AfterStart::Close) post(WM_SYSCOMMAND, SC_CLOSE);
+  shown_ = true;
+  if (closeWhenShown_) post(WM_SYSCOMMAND, SC_CLOSE);
 }
 
 void MainFrame::endPolitely() {
@@ -62,11 +64,21 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
     }
     case WM_SYSCOMMAND:
       if (wParam != SC_CLOSE) return FrameWindow::message(message, wParam, lParam);
+      // A close asked for while the catalogue is still being opened (a signal during one
+      // of its messages) waits until the window is there.
+      if (!shown_) {
+        closeWhenShown_ = true;
+        return 0;
+      }
       frameClosing = true;
       finishDetailsWindow();
       post(WM_CLOSE);
       return 0;
     case WM_CLOSE:
+      if (!shown_) {
+        closeWhenShown_ = true;
+        return 0;
+      }
       frameClosing = true;
       if (finishDetailsWindow()) post(WM_CLOSE);
       else close();

@@ -37,7 +37,8 @@ class MainFrame : public platform::ui::FrameWindow {
   bool finishDetailsWindow();
 
   std::unique_ptr<ContentsWindow> contents_;
-  AfterStart afterStart_;
+  bool shown_ = false;  // set up, with the contents window on the screen
+  bool closeWhenShown_;
   bool politeEnd_ = false;
 };
 
