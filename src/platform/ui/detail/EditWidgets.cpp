@@ -266,19 +266,9 @@ bool TextEditWidget::uppercase() const { return (controlStyle() & style::Upperca
 bool TextEditWidget::wantsReturn() const { return (controlStyle() & style::WantReturn) != 0; }
 
 bool TextEditWidget::viewportEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-      return route(event, viewport_);
-    case QEvent::Paint:
-      prepareColors();
-      return QPlainTextEdit::viewportEvent(event);
-    default:
-      return QPlainTextEdit::viewportEvent(event);
-  }
+  if (isViewportMouseEvent(*event)) return route(event, viewport_);
+  if (event->type() == QEvent::Paint) prepareColors();
+  return QPlainTextEdit::viewportEvent(event);
 }
 
 EditCore* editCoreOf(RoutedWidget* routed) { return dynamic_cast<EditCore*>(routed); }

@@ -169,19 +169,9 @@ void ListWidget::setCurrent(int index) {
 }
 
 bool ListWidget::viewportEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-      return route(event, viewport_);
-    case QEvent::Paint:
-      prepareColors();
-      return QListWidget::viewportEvent(event);
-    default:
-      return QListWidget::viewportEvent(event);
-  }
+  if (isViewportMouseEvent(*event)) return route(event, viewport_);
+  if (event->type() == QEvent::Paint) prepareColors();
+  return QListWidget::viewportEvent(event);
 }
 
 }  // namespace platform::ui::detail

@@ -50,6 +50,19 @@ LParam pointOf(const QMouseEvent& event) {
 
 }  // namespace
 
+bool isViewportMouseEvent(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int typedCharacter(const QKeyEvent& key) {
   const auto modifiers = key.modifiers();
   if (modifiers & Qt::AltModifier) return -1;

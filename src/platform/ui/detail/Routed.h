@@ -105,4 +105,7 @@ int typedCharacter(const QKeyEvent& key);
 // True when the key press has a WM_CHAR step (typedCharacter is not -1).
 bool typesCharacter(const QKeyEvent& key);
 
+// True for the mouse events a scrolling widget's viewport passes on to the program.
+bool isViewportMouseEvent(const QEvent& event);
+
 }  // namespace platform::ui::detail
