@@ -7,7 +7,6 @@ tomevox=$1
 make_catalog=$2
 work=$(mktemp -d)
 logs=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -16,13 +15,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+# shellcheck source=../support/x-session.sh
+. "$(dirname "$0")/../support/x-session.sh"
+start_x_session
 
 cd "$work"
 "$make_catalog" 40

@@ -9,7 +9,6 @@ set -euo pipefail
 src=$1
 build=$2
 work=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -18,13 +17,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+# shellcheck source=../support/x-session.sh
+. "$(dirname "$0")/../support/x-session.sh"
+start_x_session
 
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 unset XDG_DATA_HOME XDG_CONFIG_HOME TOMEVOX_DRIVES QT_QPA_PLATFORM

@@ -1,0 +1,17 @@
+# Sourced by the acceptance tests: starts an X server on a free display with a window
+# manager on it, exports DISPLAY, and records both processes in the caller's `pids` array
+# so that its clean-up ends them.
+start_x_session() {
+  local displayfile
+  displayfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  [ -s "$displayfile" ] || { rm -f "$displayfile"; echo "FAIL: the X server did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$displayfile")
+  rm -f "$displayfile"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+}
