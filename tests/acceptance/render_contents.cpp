@@ -1,9 +1,11 @@
-// Renders the contents window on a small sample catalogue to a PNG file, offscreen:
-// render_contents OUTPUT.png (run in an empty working directory).
+// Renders the contents window on a small sample catalogue to a PNG file, offscreen, and
+// with a second name the details window on its first record as well:
+// render_contents CONTENTS.png [DETAILS.png] (run in an empty working directory).
 #include <cstdio>
 #include <cstdlib>
 
 #include "catalog/app/MainFrame.h"
+#include "catalog/contents/BookDialog.h"
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/data/CatalogTypes.h"
 #include "catalog/data/Ordering.h"
@@ -43,8 +45,8 @@ constexpr Book kBooks[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: render_contents OUTPUT.png\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: render_contents CONTENTS.png [DETAILS.png]\n");
     return 2;
   }
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
       record->setField(catalog::RecordField::title, b.title);
       record->setField(catalog::RecordField::author, b.author);
       record->setField(catalog::RecordField::category, b.category);
+      record->setField(catalog::RecordField::publisher, "Penguin Classics");
+      record->setField(catalog::RecordField::location, "Study, shelf 2");
+      record->setField(catalog::RecordField::notes, "Read twice; the second time aloud.");
       record->setField(catalog::RecordField::critics, "");
       if (file.addRecord(std::move(record))) return 1;
     }
@@ -71,5 +76,16 @@ int main(int argc, char** argv) {
   frame.show();
   frame.contents()->gotoLetter('D' - 'A');
   platform::testing::processEvents();
-  return platform::testing::savePicture(frame, argv[1]) ? 0 : 1;
+  bool saved = platform::testing::savePicture(frame, argv[1]);
+  if (argc == 3) {
+    platform::testing::UiDriver ui;
+    ui.expectDialog("DETAIL_DLG").run([&](platform::ui::Dialog& details) {
+      platform::testing::processEvents();
+      saved = platform::testing::savePicture(details, argv[2]) && saved;
+      details.command(platform::ui::IDCANCEL);
+    });
+    frame.contents()->focusItem(catalog::bookId::firstCell);
+    frame.contents()->command(catalog::bookId::details);
+  }
+  return saved ? 0 : 1;
 }
