@@ -11,8 +11,6 @@ using namespace platform::ui;
 
 namespace {
 
-// Right-click help of the title, author and category cells.
-constexpr int kCellHelp[PageBinder::kFieldsPerEntry] = {640, 641, 642};
 constexpr int kCommandButtons[] = {116, 121, 119, 112, 117, 113, 110, 111, 122,
                                    123, 132, 137, 260, 264, 234, 138, 265, 266};
 
@@ -33,8 +31,7 @@ void PageBinder::takeSchemeColours() {
 void PageBinder::createCells() {
   cells_.reserve(kCellCount);
   for (int k = 0; k < kCellCount; ++k) {
-    cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity,
-                                                    kCellHelp[k % kFieldsPerEntry]));
+    cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity));
     cells_.back()->send(kSetCellColors, 0, toLParam(normalColours_));
   }
 }

@@ -7,8 +7,7 @@ namespace catalog {
 
 using namespace platform::ui;
 
-ContentsCell::ContentsCell(Dialog& parent, int id, int capacity, int helpId)
-    : Edit(parent, id, capacity), helpId_(helpId) {}
+ContentsCell::ContentsCell(Dialog& parent, int id, int capacity) : Edit(parent, id, capacity) {}
 
 ContentsCell::~ContentsCell() = default;
 

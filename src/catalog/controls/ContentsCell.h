@@ -13,9 +13,8 @@ namespace catalog {
 
 class ContentsCell : public platform::ui::Edit {
  public:
-  // A cell holding at most 78 typed characters unless `capacity` says otherwise;
-  // `helpId` is the right-click help dialog that explains it.
-  ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78, int helpId = 0);
+  // A cell holding at most 78 typed characters unless `capacity` says otherwise.
+  ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78);
   ~ContentsCell() override;
 
   platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
@@ -26,14 +25,12 @@ class ContentsCell : public platform::ui::Edit {
   void focusAndSelect(int start, int end);
 
   const ColorPair& colors() const { return colors_; }
-  int helpId() const { return helpId_; }
 
  private:
   void applyPendingSelection();
 
   ColorPair colors_{{0, 0, 0}, {255, 255, 255}};
   std::optional<platform::ui::TextSelection> pendingSelection_;
-  int helpId_;
 };
 
 }  // namespace catalog

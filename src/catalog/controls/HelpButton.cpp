@@ -7,7 +7,7 @@ namespace catalog {
 
 using namespace platform::ui;
 
-HelpButton::HelpButton(Dialog& parent, int id) : Button(parent, id), helpId_(id) {}
+HelpButton::HelpButton(Dialog& parent, int id) : Button(parent, id) {}
 
 HelpButton::~HelpButton() = default;
 

@@ -55,7 +55,7 @@ void DetailsWindow::createFieldControls() {
       controls_.push_back(std::move(box));
       continue;
     }
-    auto cell = std::make_unique<FieldCell>(*this, id, capacity, id);
+    auto cell = std::make_unique<FieldCell>(*this, id, capacity);
     cell->send(kSetCellColors, 0, toLParam(f == fieldIndex(RecordField::title) ? topLine_ : otherFields_));
     if (f == fieldIndex(RecordField::published)) cell->setCharacterFilter(isDigit);
     fieldControls_.emplace_back(*cell);
