@@ -6,19 +6,10 @@ namespace catalog {
 
 using namespace platform::ui;
 
-namespace {
-
-// Becomes true when the frame starts to close and never goes back.
-bool frameClosing = false;
-
-}  // namespace
-
 MainFrame::MainFrame(AfterStart afterStart)
     : FrameWindow("TOMEVOX"), closeWhenShown_(afterStart == AfterStart::Close) {}
 
 MainFrame::~MainFrame() = default;
-
-bool MainFrame::closing() { return frameClosing; }
 
 void MainFrame::setUp() {
   FrameWindow::setUp();
@@ -70,7 +61,6 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
         closeWhenShown_ = true;
         return 0;
       }
-      frameClosing = true;
       finishDetailsWindow();
       post(WM_CLOSE);
       return 0;
@@ -79,7 +69,6 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
         closeWhenShown_ = true;
         return 0;
       }
-      frameClosing = true;
       if (finishDetailsWindow()) post(WM_CLOSE);
       else close();
       return 0;
@@ -88,7 +77,6 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
       send(WM_CLOSE);
       return 1;
     case WM_DESTROY:
-      frameClosing = true;
       contents_.reset();  // saves the colours, the pick lists and the catalogue
       return FrameWindow::message(message, wParam, lParam);
     default:

@@ -29,7 +29,6 @@ class MainFrame : public platform::ui::FrameWindow {
   // The session ends or the program was asked to stop (SIGTERM, logout): closes as Alt+F4
   // does, and an open details window files its record without asking anything.
   void endPolitely();
-  static bool closing();
 
  private:
   // Files the open details window's record as its OK command does (without questions at a
