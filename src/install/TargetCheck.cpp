@@ -1,5 +1,6 @@
 #include "install/TargetCheck.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -16,14 +17,11 @@ void create(const std::string& path, const DriveMap& drives, Disk& disk, std::ve
   if (createDirectoryPath(path, drives, disk) == Creation::Failed) failed.push_back(path);
 }
 
-// `path` or its deepest ancestor that is a directory one can enter.
-std::optional<std::string> nearestExistingDirectory(std::string path, Disk& disk) {
-  for (;;) {
-    if (disk.canEnter(path)) return path;
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos || path == "/") return std::nullopt;
-    path.resize(slash == 0 ? 1 : slash);
-  }
+// The deepest directory along `path` (a host path below the drive's folder `root`) that
+// exists already; `root` itself at the highest.
+std::string nearestExistingDirectory(std::string path, const std::string& root, Disk& disk) {
+  while (path.size() > root.size() && !disk.canEnter(path)) path.resize(std::max(path.find_last_of('/'), root.size()));
+  return path;
 }
 
 }  // namespace
@@ -73,15 +71,15 @@ TargetCheck checkTarget(const FileList& list, InstallMode mode, int confirmEntry
     check.problem = TargetProblem::InvalidDriveLetter;
     return check;
   }
-  if (!drives.folderOf(static_cast<char>(letter))) {
+  const auto root = drives.folderOf(static_cast<char>(letter));
+  if (!root || !disk.canEnter(*root)) {
     check.problem = TargetProblem::NoSuchDrive;
     return check;
   }
   // The target may lie on another file system than its drive's folder: what counts is the
   // one it will be made on, that of its deepest directory that exists already.
   const auto host = drives.hostPath(check.target);
-  const auto existing = host ? nearestExistingDirectory(*host, disk) : std::nullopt;
-  const std::int64_t free = existing ? disk.freeSpace(*existing) : -1;
+  const std::int64_t free = host ? disk.freeSpace(nearestExistingDirectory(*host, *root, disk)) : -1;
   if (free < 0 || free < requiredSpace(list)) {
     check.problem = TargetProblem::NotEnoughSpace;
     return check;

@@ -18,7 +18,7 @@ namespace installer {
 enum class TargetProblem {
   None,
   InvalidDriveLetter,    // A:, B: or no letter at all
-  NoSuchDrive,           // a letter that stands for no folder
+  NoSuchDrive,           // a letter that stands for no folder, or for one that is not there
   NotEnoughSpace,        // on the target's file system; also when its free space cannot be read
   InvalidDirectoryName,  // see validDirectoryName
   CannotCreate,          // a directory could not be made and does not exist

@@ -77,6 +77,8 @@ TEST_F(CheckTargetTest, MeasuresTheFileSystemTheTargetWillBeMadeOn) {
   EXPECT_EQ(check(list, "C:\\FULL\\CAT\\NEW\\").problem, TargetProblem::NotEnoughSpace);
   EXPECT_EQ(check(list, "C:\\CAT\\").problem, TargetProblem::None);
   EXPECT_EQ(check(list, "Q:\\UNMAPPED\\").problem, TargetProblem::NoSuchDrive);
+  t.machine.drives.map('E', t.folder / "unplugged");
+  EXPECT_EQ(check(list, "E:\\CAT\\").problem, TargetProblem::NoSuchDrive);
   EXPECT_EQ(targetAlert(TargetProblem::NoSuchDrive).text, "Invalid disk drive letter! That drive does not exist.");
 }
 
