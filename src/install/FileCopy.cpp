@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cassert>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "install/Szdd.h"
 #include "platform/base/AsciiCase.h"
@@ -9,6 +12,88 @@
 #include "platform/base/Windows1252.h"
 
 namespace installer {
+namespace {
+
+// The file system of one copy, remembering the first error any call of it returned, so
+// that a failed copy can say why.
+class ErrorRecorder final : public platform::FileSystem {
+ public:
+  explicit ErrorRecorder(platform::FileSystem& inner) : inner_(inner) {}
+
+  int createExclusive(const std::string& path, int& fd) override { return note(inner_.createExclusive(path, fd)); }
+  int write(int fd, std::span<const std::uint8_t> bytes) override { return note(inner_.write(fd, bytes)); }
+  int sync(int fd) override { return note(inner_.sync(fd)); }
+  int close(int fd) override { return note(inner_.close(fd)); }
+  int link(const std::string& from, const std::string& to) override { return inner_.link(from, to); }
+  int rename(const std::string& from, const std::string& to) override { return note(inner_.rename(from, to)); }
+  int remove(const std::string& path) override { return inner_.remove(path); }
+  int syncDirectory(const std::string& directory) override { return inner_.syncDirectory(directory); }
+  std::optional<platform::FileBytes> readAll(const std::string& path) override { return inner_.readAll(path); }
+  bool exists(const std::string& path) override { return inner_.exists(path); }
+
+  // The file system itself, for calls whose failures do not count.
+  platform::FileSystem& inner() { return inner_; }
+  int note(int rc) {
+    if (rc != 0 && firstError == 0) firstError = rc;
+    return rc;
+  }
+
+  int firstError = 0;
+
+ private:
+  platform::FileSystem& inner_;
+};
+
+CopyFailure failureOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return CopyFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return CopyFailure::NotAllowed;
+    default: return CopyFailure::Other;
+  }
+}
+
+// Gives `program` a second name, `backup`, while it stays where it is; a copy where the
+// file system has no hard links. An older backup is replaced only by a complete one.
+// Failures are ignored: the upgrade goes on without a backup.
+void keepBackup(const std::string& program, const std::string& backup, platform::FileSystem& files) {
+  if (!files.exists(program)) return;
+  const std::string staged = platform::directoryOf(backup) + "/." + platform::baseNameOf(backup) + ".new";
+  files.remove(staged);
+  if (files.link(program, staged) == 0) {
+    if (files.rename(staged, backup) != 0) files.remove(staged);
+    return;
+  }
+  if (const auto bytes = files.readAll(program))
+    (void)platform::replaceFile(backup, platform::Backup::None,
+                                [&](platform::ByteSink& sink) { return sink.write(*bytes); }, files);
+}
+
+// Puts a new program at `path`: written whole under a hidden name beside it and made
+// executable there, then renamed over the old one, which therefore stays in place and
+// runs until that moment; with a `backupName` the old program keeps that name as well.
+bool replaceProgram(const std::string& path, const std::string& backupName,
+                    const std::function<bool(platform::ByteSink&)>& produce, Disk& disk, ErrorRecorder& files) {
+  const std::string directory = platform::directoryOf(path);
+  const std::string staged = directory + "/." + platform::baseNameOf(path) + ".installing";
+  if (!platform::replaceFile(staged, platform::Backup::None, produce, files)) return false;
+  if (!disk.makeExecutable(staged)) {
+    files.note(EPERM);
+    files.remove(staged);
+    return false;
+  }
+  if (!backupName.empty()) keepBackup(path, directory + "/" + backupName, files.inner());
+  if (files.rename(staged, path) != 0) {
+    files.remove(staged);
+    return false;
+  }
+  files.syncDirectory(directory);
+  return true;
+}
+
+}  // namespace
 
 std::string entryTargetDirectory(const FileList& list, int entry, InstallMode mode, std::string_view boxText) {
   assert(entry >= 0 && entry <= list.lastEntry() && "entry out of range");
@@ -28,43 +113,76 @@ bool isDataFileName(std::string_view name) {
   return false;
 }
 
-CopyResult copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
-                          Machine& machine) {
+int fileOfCopyStep(const ProgramEntry& entry, int step) {
+  const int program = entry.programFileIndex;
+  const int last = static_cast<int>(entry.files.size()) - 1;
+  assert(step >= 0 && step <= last && "copy step out of range");
+  if (program < 0 || program > last) return step;
+  if (step == last) return program;
+  return step < program ? step : step + 1;
+}
+
+FileCopy copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
+                        Machine& machine) {
   assert(entry >= 0 && entry <= list.lastEntry() && "entry out of range");
   const ProgramEntry& e = list.entries[static_cast<std::size_t>(entry)];
   assert(file >= 0 && static_cast<std::size_t>(file) < e.files.size() && "file out of range");
-  const std::string& listed = e.files[static_cast<std::size_t>(file)];
+  FileCopy copy;
+  copy.listedName = e.files[static_cast<std::size_t>(file)];
+  auto fail = [&](CopyFailure failure, int error = 0) {
+    copy.failure = failure;
+    copy.error = error;
+    return copy;
+  };
 
-  const auto bytes = machine.files.readAll(machine.sourceDirectory + "/" + platform::toUtf8(listed));
-  if (!bytes) return CopyResult::Failed;
+  const auto bytes = machine.files.readAll(machine.sourceDirectory + "/" + platform::toUtf8(copy.listedName));
+  if (!bytes) return fail(CopyFailure::Missing);
   // The stored character could be a slash; the name must stay inside the target.
-  const std::string name = expandedName(listed, *bytes);
-  if (!isPlainFileName(name)) return CopyResult::Failed;
-  const auto target = machine.drives.hostPath(targetDirectory + name);
-  if (!target) return CopyResult::Failed;
+  const auto name = expandedName(copy.listedName, *bytes);
+  if (!name || !isPlainFileName(*name)) return fail(CopyFailure::Damaged);
+  copy.target = targetDirectory + *name;
+  const auto target = machine.drives.hostPath(copy.target);
+  if (!target) return fail(CopyFailure::Other, EINVAL);
 
   // Anything at all under a data file's name is the user's: it is never replaced.
-  if (isDataFileName(name) && machine.files.exists(*target)) return CopyResult::Kept;
+  if (isDataFileName(*name) && machine.files.exists(*target)) {
+    copy.result = CopyResult::Kept;
+    return copy;
+  }
 
-  const bool written = platform::replaceFile(*target, platform::Backup::None,
-                                             [&](platform::ByteSink& sink) { return expandInto(*bytes, sink); },
-                                             machine.files);
-  if (!written) return CopyResult::Failed;
-  if (name == e.programFile && !machine.disk.makeExecutable(*target)) return CopyResult::Failed;
-  return CopyResult::Copied;
+  ErrorRecorder files(machine.files);
+  const auto expand = [&](platform::ByteSink& sink) { return expandInto(*bytes, sink); };
+  const bool written = *name == e.programFile
+                           ? replaceProgram(*target, e.inPlace ? programBackupName(*name) : std::string(), expand,
+                                            machine.disk, files)
+                           : platform::replaceFile(*target, platform::Backup::None, expand, files);
+  if (!written) {
+    // Nothing failed in the file system: the compressed data were damaged.
+    if (files.firstError == 0) return fail(CopyFailure::Damaged);
+    return fail(failureOf(files.firstError), files.firstError);
+  }
+  copy.result = CopyResult::Copied;
+  return copy;
+}
+
+Alert copyFailureAlert(const FileCopy& copy) {
+  assert(copy.failure != CopyFailure::None && "no box for a file that was installed");
+  const std::string file = copy.target.empty() ? copy.listedName : copy.target;
+  std::string why;
+  switch (copy.failure) {
+    case CopyFailure::None: break;
+    case CopyFailure::Missing: why = "The file " + copy.listedName + " is missing from the installation disk."; break;
+    case CopyFailure::Damaged: why = "The file " + copy.listedName + " of the installation disk is damaged."; break;
+    case CopyFailure::NoSpace: why = "There is no space left on the hard disk."; break;
+    case CopyFailure::NotAllowed: why = "You are not allowed to write to its directory."; break;
+    case CopyFailure::Other: why = std::string(std::strerror(copy.error)) + "."; break;
+  }
+  return {"Could not install the file " + file + "!\r" + why, "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog};
 }
 
 std::string programBackupName(std::string_view programFile) {
   const auto dot = programFile.find('.');
   return std::string(programFile.substr(0, dot)) + ".ex$";
-}
-
-void backupProgramFile(const ProgramEntry& entry, Machine& machine) {
-  const auto program = machine.drives.hostPath(entry.foundDirectory + entry.programFile);
-  const auto backup = machine.drives.hostPath(entry.foundDirectory + programBackupName(entry.programFile));
-  if (!program || !backup) return;
-  // rename replaces an older backup in the same step, and keeps it when there is no program file.
-  (void)machine.files.rename(*program, *backup);
 }
 
 }  // namespace installer

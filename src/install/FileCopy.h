@@ -1,11 +1,13 @@
 // Putting the listed files in place: where an entry's files go, copying (and expanding) one
 // file so that a failure never leaves a half-written file behind, keeping the user's data
-// files that are already there, and keeping the old program file of an in-place upgrade.
+// files that are already there, and replacing the program of an in-place upgrade so that
+// the old one stays where it is, and runs, until the new one takes its place whole.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "install/Alert.h"
 #include "install/FileList.h"
 #include "install/InstallMode.h"
 #include "install/Machine.h"
@@ -13,6 +15,24 @@
 namespace installer {
 
 enum class CopyResult { Copied, Kept, Failed };
+
+// Why a file could not be installed.
+enum class CopyFailure {
+  None,
+  Missing,     // the distribution's file cannot be read
+  Damaged,     // its compressed data or its stored name character are broken
+  NoSpace,     // the target's file system is full (or the user's quota is used up)
+  NotAllowed,  // the target directory or file may not be written
+  Other,       // any other error of the file system, in `error`
+};
+
+struct FileCopy {
+  CopyResult result = CopyResult::Failed;
+  CopyFailure failure = CopyFailure::None;
+  int error = 0;           // the errno behind Other
+  std::string listedName;  // the name in the distribution
+  std::string target;      // the DOS path of the installed file, when its name is known
+};
 
 // The DOS directory entry `entry`'s files go to, ending with '\': in the in-place upgrade
 // the entry's own confirmed directory, otherwise the install dialog's directory followed
@@ -23,18 +43,23 @@ std::string entryTargetDirectory(const FileList& list, int entry, InstallMode mo
 // after its first '.' are DAT, CNT, SHR, LST, CMB, CAT or STD (letter case ignored).
 bool isDataFileName(std::string_view name);
 
+// Which of the entry's listed files the k-th copy step installs: the listed order, except
+// that the program file comes last, so that the old program is replaced only once every
+// other file is in place.
+int fileOfCopyStep(const ProgramEntry& entry, int step);
+
 // Copies file `file` of entry `entry` into `targetDirectory` (DOS form), expanding it when
 // it is compressed; an existing data file is Kept. The new file takes its place only when
-// complete, and the entry's program file is made executable.
-[[nodiscard]] CopyResult copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
-                                        Machine& machine);
+// complete. The entry's program file is made executable before it takes the old one's
+// place; in an in-place upgrade the old one keeps a second name, its backup, first.
+[[nodiscard]] FileCopy copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
+                                      Machine& machine);
+
+// The box that tells which file could not be installed, and why.
+Alert copyFailureAlert(const FileCopy& copy);
 
 // The program file's backup name: the part after its first '.' becomes "ex$" ("CAT.EXE"
 // -> "CAT.ex$", "tomevox" -> "tomevox.ex$").
 std::string programBackupName(std::string_view programFile);
-
-// Moves the found installation's program file to its backup name, replacing an older
-// backup. Failures are ignored: the upgrade goes on without a backup.
-void backupProgramFile(const ProgramEntry& entry, Machine& machine);
 
 }  // namespace installer

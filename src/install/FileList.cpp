@@ -3,6 +3,9 @@
 #include <charconv>
 #include <optional>
 
+#include "install/Szdd.h"
+#include "platform/base/Windows1252.h"
+
 namespace installer {
 namespace {
 
@@ -132,7 +135,23 @@ FileListError readFileList(const std::string& sourceDirectory, FileList& list, p
     return FileListError::Missing;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  return parseFileList(text, list);
+  if (const auto error = parseFileList(text, list); error != FileListError::None) return error;
+  return locateProgramFiles(list, sourceDirectory, fs);
+}
+
+FileListError locateProgramFiles(FileList& list, const std::string& sourceDirectory, platform::FileSystem& fs) {
+  for (auto& entry : list.entries) {
+    entry.programFileIndex = -1;
+    for (std::size_t k = 0; k < entry.files.size(); ++k) {
+      const std::string& listed = entry.files[k];
+      const auto bytes = fs.readAll(sourceDirectory + "/" + platform::toUtf8(listed));
+      const auto name = bytes ? expandedName(listed, *bytes) : std::optional<std::string>(listed);
+      if (!name) return FileListError::BadStoredName;
+      if (*name == entry.programFile && entry.programFileIndex < 0) entry.programFileIndex = static_cast<int>(k);
+    }
+    if (entry.programFileIndex < 0) return FileListError::ProgramMissing;
+  }
+  return FileListError::None;
 }
 
 Alert fileListAlert() {

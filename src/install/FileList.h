@@ -33,6 +33,7 @@ struct ProgramEntry {
   std::string programFile;  // the program's executable, a bare name
   std::int32_t spaceFigure = 0;  // kilobytes the program needs; never 0
   std::vector<std::string> files;  // bare names in the source directory, in list order
+  int programFileIndex = -1;       // which of `files` installs as programFile; -1 until read from the disk
   std::string foundDirectory;      // where an earlier installation is, with '\', or empty
   bool inPlace = false;            // the upgrade replaces the installation found
 };
@@ -57,14 +58,24 @@ enum class FileListError {
   TooManyFiles,     // more than 25 files in one entry
   UnsafeFileName,   // a file name with a directory part, a drive, "." or ".."
   BadSubdirectory,  // a subdirectory that is absolute, climbs with "..", or lacks its final '\'
+  ProgramMissing,   // no file of an entry installs as its program file
+  BadStoredName,    // a compressed file's stored name character is not a letter or digit
 };
 
 // Reads a list from the bytes of "FILES.DAT".
 [[nodiscard]] FileListError parseFileList(std::string_view text, FileList& list);
 
-// Reads "FILES.DAT" from `sourceDirectory` (a host path).
+// Reads "FILES.DAT" from `sourceDirectory` (a host path), and finds the file of each entry
+// that installs as its program (see locateProgramFiles).
 [[nodiscard]] FileListError readFileList(const std::string& sourceDirectory, FileList& list,
                                          platform::FileSystem& fs = platform::FileSystem::host());
+
+// Sets each entry's programFileIndex from the names its files install under, read from
+// the files in `sourceDirectory`; a file that cannot be read installs under its listed
+// name. ProgramMissing when an entry has no such file, BadStoredName for a compressed file
+// whose stored name character is not a letter or digit.
+[[nodiscard]] FileListError locateProgramFiles(FileList& list, const std::string& sourceDirectory,
+                                               platform::FileSystem& fs = platform::FileSystem::host());
 
 // The box shown for any error of the list.
 Alert fileListAlert();

@@ -22,7 +22,11 @@ constexpr std::array kControls{
                     style::DefaultButton | style::TabStop, 0},
     ControlTemplate{IDCANCEL, ControlKind::PushButton, "Exit Installation", 146, 104, 60, 14, style::TabStop, 0},
     ControlTemplate{-1, ControlKind::Static, "Installation Progress", 4, 85, 121, 33, style::Border, 0},
-    ControlTemplate{-1, ControlKind::Static, "0%                   50%                 100%", 9, 96, 114, 8, 0, 0},
+    // The marks under the bar, each in its own static so that none depends on how wide the
+    // font draws the blanks between them: 0% at its left end, 50% centred, 100% at its right end.
+    ControlTemplate{-1, ControlKind::Static, "0%", 9, 96, 30, 8, 0, 0},
+    ControlTemplate{-1, ControlKind::Static, "50%", 49, 96, 31, 8, style::Centered, 0},
+    ControlTemplate{-1, ControlKind::Static, "100%", 91, 96, 30, 8, style::RightAligned, 0},
     ControlTemplate{InstallDialog::kProgress, ControlKind::Frame, nullptr, 8, 106, 113, 8,
                     style::WhiteFrame | style::Border, 0},
 };
@@ -46,6 +50,8 @@ InstallDialog::InstallDialog(Window* parent, FileList& list, InstallMode mode, M
       installation_(list, mode, machine, link) {}
 
 InstallDialog::~InstallDialog() = default;
+
+const DialogTemplate& InstallDialog::layout() { return kInstallDialog; }
 
 void InstallDialog::setUp() { installation_.setUp(*this); }
 

@@ -23,10 +23,16 @@ class InstallDialog : public platform::ui::Dialog, private InstallView {
                 ProgramManagerLink& link);
   ~InstallDialog() override;
 
+  // After the dialog ended with OK: every program that needed a menu item has one.
+  bool menuItemsMade() const { return installation_.menuItemsMade(); }
+
   void setUp() override;
   void command(int id) override;
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override;
+
+  // The dialog's resource: its controls with their texts and places.
+  static const platform::ui::DialogTemplate& layout();
 
   static constexpr int kMessage = 207;
   static constexpr int kDirectory = 206;

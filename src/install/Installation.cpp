@@ -114,9 +114,7 @@ void Installation::startCopying(InstallView& view, const std::string& directory)
 }
 
 void Installation::enterEntry(InstallView& view, int entry) {
-  const ProgramEntry& e = list_.entries[static_cast<std::size_t>(entry)];
-  if (e.inPlace) backupProgramFile(e, machine_);
-  view.setCaption(e.programTitle);
+  view.setCaption(list_.entries[static_cast<std::size_t>(entry)].programTitle);
   copyEntry_ = entry;
   copyFileIndex_ = 0;
 }
@@ -141,13 +139,15 @@ void Installation::copyStep(InstallView& view) {
       enterEntry(view, next);
       view.setProgress(kFurtherEntryPercent);
     } else {
-      addToProgramManager(list_, mode_, copyDirectory_, link_, view);
+      menuItemsMade_ = addToProgramManager(list_, mode_, copyDirectory_, link_, view);
       finish(view, DialogEnd::Ok);
       return;
     }
   } else {
     const std::string target = entryTargetDirectory(list_, copyEntry_, mode_, copyDirectory_);
-    if (copyListedFile(list_, copyEntry_, copyFileIndex_, target, machine_) == CopyResult::Failed) {
+    const FileCopy copy = copyListedFile(list_, copyEntry_, fileOfCopyStep(e, copyFileIndex_), target, machine_);
+    if (copy.result == CopyResult::Failed) {
+      view.show(copyFailureAlert(copy));
       finish(view, DialogEnd::Cancel);
       return;
     }

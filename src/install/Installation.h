@@ -45,6 +45,8 @@ class Installation {
   void copyStep(InstallView& view);
 
   int confirmEntry() const { return confirmEntry_; }
+  // After the dialog ended with OK: every program that needed a menu item has one.
+  bool menuItemsMade() const { return menuItemsMade_; }
 
  private:
   void prepareForUpgrade(InstallView& view, int entry);
@@ -65,6 +67,7 @@ class Installation {
   bool busy_ = false;
   bool finished_ = false;
   bool copying_ = false;
+  bool menuItemsMade_ = false;
   std::string copyDirectory_;
 };
 

@@ -14,7 +14,8 @@ std::optional<std::string> dosDirectoryName(const std::string& hostName) {
   const std::string dos = platform::fromUtf8(hostName);
   if (platform::toUtf8(dos) != hostName) return std::nullopt;  // not representable
   if (dos.empty() || dos.size() > kMaxDosName || dos.front() == '.') return std::nullopt;
-  if (dos.find_first_of(" \"+,;<=>[]|.\\:") != std::string::npos) return std::nullopt;
+  // Names the target check refuses are never proposed.
+  if (dos.find_first_of(" \"+,;<=>[]|%.\\:") != std::string::npos) return std::nullopt;
   return dos;
 }
 

@@ -1,5 +1,6 @@
 #include "install/MenuLink.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "install/DdeCommand.h"
@@ -11,6 +12,22 @@ namespace installer {
 namespace {
 
 constexpr std::string_view kVendor = "tomevox-";
+constexpr std::string_view kItemExtension = ".desktop";
+// File systems take names of up to 255 bytes; a file is written under a temporary name
+// that adds a few dozen more to its own.
+constexpr std::size_t kMaxFileName = 200;
+// The program's own icon, as it finds its pictures: in "resources" beside it, or beside it.
+constexpr std::string_view kIconFiles[] = {"resources/ICON_1.png", "ICON_1.png"};
+
+// FNV-1a: a stable short stand-in for a text too long to be spelt out in a name.
+std::uint64_t fingerprint(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
 
 // Letters and digits as they are, every other byte as "-XX": distinct names give distinct
 // ids, and an id needs no quoting in a file name or in XML.
@@ -55,7 +72,17 @@ std::string MenuLink::groupId(std::string_view groupName) { return std::string(k
 
 std::string MenuLink::itemFileId(std::string_view groupName, std::string_view title) {
   // encodedName never yields "--", so the pair splits back unambiguously.
-  return groupId(groupName) + "--" + encodedName(title) + ".desktop";
+  std::string id = groupId(groupName) + "--" + encodedName(title);
+  // A long title, all of whose bytes may take three characters, would make a name the file
+  // system refuses: it is cut, and a fingerprint of the whole title keeps the ids of
+  // distinct titles apart ('_' is never part of an encoded name).
+  if (id.size() + kItemExtension.size() > kMaxFileName) {
+    char tail[18];
+    std::snprintf(tail, sizeof tail, "_%016llx", static_cast<unsigned long long>(fingerprint(title)));
+    id.resize(kMaxFileName - kItemExtension.size() - (sizeof tail - 1));
+    id += tail;
+  }
+  return id + std::string(kItemExtension);
 }
 
 bool MenuLink::connect() {
@@ -106,15 +133,22 @@ bool MenuLink::addItem(const std::string& commandLine, const std::string& title)
   // An item without a title is called after its program, as Program Manager does.
   const std::string name = title.empty() ? platform::baseNameOf(*program) : platform::toUtf8(title);
   const std::string fileId = itemFileId(*currentGroup_, title);
-  const std::string entry = "[Desktop Entry]\nType=Application\nName=" + desktopStringValue(name) +
-                            "\nExec=" + desktopExecValue(*program) +
-                            "\nPath=" + desktopStringValue(platform::directoryOf(*program)) +
-                            "\nTerminal=false\n";
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + desktopStringValue(name) +
+                      "\nExec=" + desktopExecValue(*program) +
+                      "\nPath=" + desktopStringValue(platform::directoryOf(*program)) + "\nTerminal=false\n";
+  if (const auto icon = iconOf(*program)) entry += "Icon=" + desktopStringValue(*icon) + "\n";
   const std::string menu = menuFile(groupId(*currentGroup_),
                                     "    <Include>\n      <Filename>" + fileId + "</Filename>\n    </Include>\n");
-  const std::string itemMenu = fileId.substr(0, fileId.size() - std::string_view(".desktop").size()) + ".menu";
+  const std::string itemMenu = fileId.substr(0, fileId.size() - kItemExtension.size()) + ".menu";
   return writeText(machine_.menu.dataHome + "/applications/" + fileId, entry) &&
          writeText(machine_.menu.configHome + "/menus/applications-merged/" + itemMenu, menu);
+}
+
+std::optional<std::string> MenuLink::iconOf(const std::string& program) {
+  const std::string directory = platform::directoryOf(program);
+  for (const auto name : kIconFiles)
+    if (const std::string icon = directory + "/" + std::string(name); machine_.files.exists(icon)) return icon;
+  return std::nullopt;
 }
 
 bool MenuLink::writeText(const std::string& path, const std::string& text) {

@@ -1,7 +1,8 @@
 // What stands in for Program Manager on a freedesktop desktop. It takes the execute
 // commands the installer sends and carries them out on the user's menu: a group becomes a
 // .directory file plus a menu file in applications-merged, an item a .desktop entry (with a
-// menu file placing it in the group) that starts the program in its installation directory.
+// menu file placing it in the group) that starts the program in its installation directory
+// and shows the program's own icon, as Program Manager shows the icon of the program file.
 #pragma once
 
 #include <optional>
@@ -23,7 +24,8 @@ class MenuLink final : public ProgramManagerLink {
   bool execute(std::string_view commands) override;
   void disconnect() override;
 
-  // The desktop file id (".desktop" name) an item of a group gets.
+  // The desktop file id (".desktop" name) an item of a group gets; never longer than a
+  // file name may be.
   static std::string itemFileId(std::string_view groupName, std::string_view title);
   // The id a group's .directory and menu files are named after.
   static std::string groupId(std::string_view groupName);
@@ -31,6 +33,8 @@ class MenuLink final : public ProgramManagerLink {
  private:
   bool createGroup(const std::string& name);
   bool addItem(const std::string& commandLine, const std::string& title);
+  // The host path of the icon installed with `program` (a host path), if there is one.
+  std::optional<std::string> iconOf(const std::string& program);
   // Puts `text` in `path` whole or not at all.
   bool writeText(const std::string& path, const std::string& text);
 

@@ -2,7 +2,7 @@
 // Manager is driven: per program, connect, send "[CreateGroup(...)]" and "[AddItem(...)]",
 // disconnect. A program that replaced its installation in place gets nothing new. When
 // the menu cannot be reached the user is told to add the item by hand; either way the
-// installation itself stays successful.
+// installation itself stays successful, but its final message names no menu item then.
 #pragma once
 
 #include <string_view>
@@ -26,8 +26,8 @@ class ProgramManagerLink {
 };
 
 // Adds a group and an item for every entry not upgraded in place, stopping at the first
-// entry whose conversation cannot be started.
-void addToProgramManager(const FileList& list, InstallMode mode, std::string_view boxText, ProgramManagerLink& link,
+// entry whose conversation cannot be started. True when every item needed was made.
+[[nodiscard]] bool addToProgramManager(const FileList& list, InstallMode mode, std::string_view boxText, ProgramManagerLink& link,
                          Alerts& alerts);
 
 // The group the success message names: that of the first entry.

@@ -115,10 +115,14 @@ std::optional<char> szddMissingCharacter(std::span<const std::uint8_t> bytes) {
   return missing;
 }
 
-std::string expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes) {
+std::optional<std::string> expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes) {
   std::string name(listedName);
   const auto missing = szddMissingCharacter(bytes);
-  if (missing && *missing != '\0' && name.ends_with('_')) name.back() = *missing;
+  if (!missing || *missing == '\0') return name;
+  const auto c = static_cast<unsigned char>(*missing);
+  const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if (!letterOrDigit) return std::nullopt;
+  if (name.ends_with('_')) name.back() = *missing;
   return name;
 }
 

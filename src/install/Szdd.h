@@ -18,8 +18,10 @@ namespace installer {
 std::optional<char> szddMissingCharacter(std::span<const std::uint8_t> bytes);
 
 // The name the file had before compression: a compressed file whose name ends with '_'
-// gets its missing character back in that place; every other name stays as it is.
-std::string expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes);
+// gets its missing character back in that place; every other name stays as it is. Nothing
+// when the stored character is not a letter or digit: only those are ever stored, and any
+// other could make the name a path, hidden, or one the menu and the shell read otherwise.
+std::optional<std::string> expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes);
 
 // Writes the expanded content of `bytes` (or `bytes` themselves when not compressed) to
 // `sink`; false when the compressed data are damaged or the sink fails.

@@ -1,5 +1,6 @@
 #include "install/TargetCheck.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -16,13 +17,21 @@ void create(const std::string& path, const DriveMap& drives, Disk& disk, std::ve
   if (createDirectoryPath(path, drives, disk) == Creation::Failed) failed.push_back(path);
 }
 
+// The deepest directory along `path` (a host path below the drive's folder `root`) that
+// exists already; `root` itself at the highest.
+std::string nearestExistingDirectory(std::string path, const std::string& root, Disk& disk) {
+  while (path.size() > root.size() && !disk.canEnter(path)) path.resize(std::max(path.find_last_of('/'), root.size()));
+  return path;
+}
+
 }  // namespace
 
 bool validDirectoryName(std::string_view path) {
   if (path.size() < 3) return false;
   const unsigned char first = platform::upperAscii(static_cast<unsigned char>(path[0]));
   if (first < 'A' || first > 'Z' || path[1] != ':') return false;
-  if (path.find_first_of(" \"+,;<=>[]|") != std::string_view::npos) return false;
+  // A '%' could not be written portably in the menu entry that starts the program.
+  if (path.find_first_of(" \"+,;<=>[]|%") != std::string_view::npos) return false;
   std::size_t previous = 1;  // the colon
   for (std::size_t i = 2; i < path.size(); ++i) {
     if (path[i] != '\\') continue;
@@ -63,7 +72,14 @@ TargetCheck checkTarget(const FileList& list, InstallMode mode, int confirmEntry
     return check;
   }
   const auto root = drives.folderOf(static_cast<char>(letter));
-  const std::int64_t free = root ? disk.freeSpace(*root) : -1;
+  if (!root || !disk.canEnter(*root)) {
+    check.problem = TargetProblem::NoSuchDrive;
+    return check;
+  }
+  // The target may lie on another file system than its drive's folder: what counts is the
+  // one it will be made on, that of its deepest directory that exists already.
+  const auto host = drives.hostPath(check.target);
+  const std::int64_t free = host ? disk.freeSpace(nearestExistingDirectory(*host, *root, disk)) : -1;
   if (free < 0 || free < requiredSpace(list)) {
     check.problem = TargetProblem::NotEnoughSpace;
     return check;
@@ -96,6 +112,9 @@ Alert targetAlert(TargetProblem problem) {
     case TargetProblem::None: break;
     case TargetProblem::InvalidDriveLetter:
       return {"Invalid disk drive letter!", "INFO", NoticeIcon::Stop, AlertOwner::InstallDialog};
+    case TargetProblem::NoSuchDrive:
+      return {"Invalid disk drive letter! That drive does not exist.", "INFO", NoticeIcon::Stop,
+              AlertOwner::InstallDialog};
     case TargetProblem::NotEnoughSpace:
       return {"Not enough space on the hard disk! ", "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog};
     case TargetProblem::InvalidDirectoryName:

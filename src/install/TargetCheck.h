@@ -18,7 +18,8 @@ namespace installer {
 enum class TargetProblem {
   None,
   InvalidDriveLetter,    // A:, B: or no letter at all
-  NotEnoughSpace,        // also when the drive's free space cannot be read
+  NoSuchDrive,           // a letter that stands for no folder, or for one that is not there
+  NotEnoughSpace,        // on the target's file system; also when its free space cannot be read
   InvalidDirectoryName,  // see validDirectoryName
   CannotCreate,          // a directory could not be made and does not exist
   AlreadyExists,         // the directory is there already: the user decides
@@ -30,7 +31,7 @@ struct TargetCheck {
 };
 
 // True for a path ending with '\' that DOS accepts as a directory: "X:" first, none of the
-// characters blank " + , ; < = > [ ] |, and no name longer than 8 characters.
+// characters blank " + , ; < = > [ ] | %, and no name longer than 8 characters.
 bool validDirectoryName(std::string_view path);
 
 enum class Creation { Made, Failed };

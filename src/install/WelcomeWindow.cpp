@@ -44,6 +44,12 @@ Alert installedAlert(const FileList& list) {
           "INFORMATION", NoticeIcon::Exclamation, AlertOwner::None};
 }
 
+// When a menu item could not be made the user has been told to add it by hand, so the
+// message points to no menu group.
+Alert installedWithoutMenuAlert() {
+  return {"The application installed on your hard disk!", "INFORMATION", NoticeIcon::Exclamation, AlertOwner::None};
+}
+
 Alert failedAlert() {
   return {"Installation failed! Aborting the Installation program.", "INFO", NoticeIcon::Stop, AlertOwner::None};
 }
@@ -104,10 +110,12 @@ void WelcomeWindow::runInstallation() {
   if (const auto mode = askInstallMode(this, list)) {
     MenuLink link(machine_);
     InstallDialog dialog(this, list, *mode, machine_, link);
-    if (dialog.execute() == IDOK)
+    if (dialog.execute() != IDOK)
+      (void)showSystemBox(failedAlert(), this, MB_OK);
+    else if (dialog.menuItemsMade())
       (void)showSystemBox(installedAlert(list), this, MB_OK);
     else
-      (void)showSystemBox(failedAlert(), this, MB_OK);
+      (void)showSystemBox(installedWithoutMenuAlert(), this, MB_OK);
   }
   quit();
 }

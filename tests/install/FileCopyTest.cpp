@@ -29,7 +29,11 @@ class FileCopyTest : public ::testing::Test {
     list.entries[0].files.push_back(name);
     writeFile(t.machine.sourceDirectory + "/" + name, bytes);
   }
-  CopyResult copy(int file) { return copyListedFile(list, 0, file, "C:\\APPS\\", t.machine); }
+  CopyResult copy(int file) { return copyListedFile(list, 0, file, "C:\\APPS\\", t.machine).result; }
+  bool isExecutable(std::string_view name) {
+    return (fs::status(t.host("C:\\APPS\\" + std::string(name))).permissions() & fs::perms::owner_exec) !=
+           fs::perms::none;
+  }
   std::string installed(std::string_view name) { return readFile(t.host("C:\\APPS\\" + std::string(name))); }
   std::vector<std::string> namesInTarget() {
     std::vector<std::string> names;
@@ -71,6 +75,13 @@ TEST_F(FileCopyTest, NamesTheExpandedFileAsThePlatformDoes) {
                                               noCharacter.size());
   EXPECT_EQ(expandedName("readme.txt_", unnamed), "readme.txt_");
   EXPECT_EQ(expandedName("plain_", std::span<const std::uint8_t>()), "plain_");
+  // Only a letter or digit is ever stored; anything else marks the file as damaged.
+  for (const char stored : {'.', '/', '-', '_', ' ', '\x01', '\xE9'}) {
+    std::string odd = compressed;
+    odd[9] = stored;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(odd.data()), odd.size());
+    EXPECT_EQ(expandedName("x_", bytes), std::nullopt) << static_cast<int>(stored);
+  }
 }
 
 TEST_F(FileCopyTest, KeepsTheUsersDataFilesAndReplacesTheProgramsFiles) {
@@ -116,22 +127,46 @@ TEST_F(FileCopyTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   EXPECT_EQ(installed("readme.txt"), original);
 }
 
-TEST_F(FileCopyTest, ADamagedOrMissingSourceFails) {
+TEST_F(FileCopyTest, AFailureTellsWhichFileAndWhy) {
   ship("readme.tx_", compressed.substr(0, compressed.size() / 2));
   list.entries[0].files.push_back("missing.ex_");
+  std::string oddName = compressed;
+  oddName[9] = '/';  // it could lead out of the target
+  ship("odd_", oddName);
+  ship("notes.txt", "notes");
   writeFile(t.host("C:\\APPS\\readme.txt"), "version 1");
-  EXPECT_EQ(copy(0), CopyResult::Failed);
-  EXPECT_EQ(copy(1), CopyResult::Failed);
+
+  struct Case {
+    int file;
+    std::optional<int> error;  // of the first call that writes
+    CopyFailure failure;
+    std::string text;
+  };
+  const std::string notes = "Could not install the file C:\\APPS\\notes.txt!\r";
+  const Case cases[] = {
+      {0, {}, CopyFailure::Damaged,
+       "Could not install the file C:\\APPS\\readme.txt!\rThe file readme.tx_ of the installation disk is damaged."},
+      {1, {}, CopyFailure::Missing,
+       "Could not install the file missing.ex_!\rThe file missing.ex_ is missing from the installation disk."},
+      {2, {}, CopyFailure::Damaged, "Could not install the file odd_!\rThe file odd_ of the installation disk is damaged."},
+      {3, ENOSPC, CopyFailure::NoSpace, notes + "There is no space left on the hard disk."},
+      {3, EDQUOT, CopyFailure::NoSpace, notes + "There is no space left on the hard disk."},
+      {3, EROFS, CopyFailure::NotAllowed, notes + "You are not allowed to write to its directory."},
+      {3, EACCES, CopyFailure::NotAllowed, notes + "You are not allowed to write to its directory."},
+      {3, EIO, CopyFailure::Other, notes + "Input/output error."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    t.files.calls = 0;
+    t.files.failAt = c.error ? std::optional<int>(1) : std::nullopt;
+    t.files.failWith = c.error;
+    const FileCopy result = copyListedFile(list, 0, c.file, "C:\\APPS\\", t.machine);
+    EXPECT_EQ(result.result, CopyResult::Failed);
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_EQ(copyFailureAlert(result), (Alert{c.text, "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog}));
+  }
   EXPECT_EQ(namesInTarget(), std::vector<std::string>{"readme.txt"});
   EXPECT_EQ(installed("readme.txt"), "version 1");
-}
-
-TEST_F(FileCopyTest, AStoredCharacterCannotLeadOutOfTheTarget) {
-  std::string evil = compressed;
-  evil[9] = '/';
-  ship("x_", evil);
-  EXPECT_EQ(copy(0), CopyResult::Failed);
-  EXPECT_TRUE(namesInTarget().empty());
 }
 
 TEST(FileCopy, TargetDirectoryOfAnEntry) {
@@ -150,18 +185,52 @@ TEST(FileCopy, ProgramBackupNames) {
   EXPECT_EQ(programBackupName("a.b.c"), "a.ex$");
 }
 
-TEST(FileCopy, BackupMovesTheProgramOverAnOlderBackup) {
-  testing::TestMachine t;
-  ProgramEntry entry = testing::makeEntry("G", "T", "", "tomevox");
-  entry.foundDirectory = "C:\\APPS\\";
-  writeFile(t.host("C:\\APPS\\tomevox"), "version 2");
-  writeFile(t.host("C:\\APPS\\tomevox.ex$"), "version 1");
-  backupProgramFile(entry, t.machine);
-  EXPECT_FALSE(fs::exists(t.host("C:\\APPS\\tomevox")));
-  EXPECT_EQ(readFile(t.host("C:\\APPS\\tomevox.ex$")), "version 2");
-  // Without a program file the older backup stays.
-  backupProgramFile(entry, t.machine);
-  EXPECT_EQ(readFile(t.host("C:\\APPS\\tomevox.ex$")), "version 2");
+// However the file system fails, the upgraded program is at its place and can be started:
+// the old one until the new one is complete, then the new one, with the old as backup.
+TEST_F(FileCopyTest, AnUpgradeNeverLeavesTheProgramMissing) {
+  ship("readme.tx_", compressed);
+  list.entries[0].inPlace = true;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    // A failure can leave the backup a second name of the program: both are made anew.
+    for (const auto& name : namesInTarget()) fs::remove(t.host("C:\\APPS\\" + name));
+    writeFile(t.host("C:\\APPS\\readme.txt"), "version 1");
+    fs::permissions(t.host("C:\\APPS\\readme.txt"), fs::perms::owner_all);
+    writeFile(t.host("C:\\APPS\\readme.ex$"), "version 0");
+    t.files.calls = 0;
+    t.files.failAt = n;
+    const CopyResult result = copy(0);
+    ASSERT_TRUE(isExecutable("readme.txt"));
+    EXPECT_EQ(namesInTarget(), (std::vector<std::string>{"readme.ex$", "readme.txt"}));
+    if (result == CopyResult::Copied) {
+      EXPECT_EQ(installed("readme.txt"), original);
+    } else {
+      EXPECT_EQ(result, CopyResult::Failed);
+      EXPECT_EQ(installed("readme.txt"), "version 1");
+    }
+    if (t.files.calls < n) break;  // nothing failed any more
+    ASSERT_LT(n, 50);
+  }
+  EXPECT_EQ(installed("readme.txt"), original);
+  EXPECT_EQ(installed("readme.ex$"), "version 1");
+}
+
+TEST_F(FileCopyTest, TheBackupIsACopyWhereTheFileSystemHasNoHardLinks) {
+  ship("readme.tx_", compressed);
+  list.entries[0].inPlace = true;
+  writeFile(t.host("C:\\APPS\\readme.txt"), "version 1");
+  t.files.noHardLinks = true;
+  ASSERT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("readme.ex$"), "version 1");
+  EXPECT_EQ(installed("readme.txt"), original);
+}
+
+TEST(FileCopy, TheProgramFileIsCopiedLast) {
+  ProgramEntry entry = testing::makeEntry("G", "T", "", "p", {"a", "p_", "b", "c"});
+  entry.programFileIndex = 1;
+  std::vector<int> order;
+  for (int step = 0; step < 4; ++step) order.push_back(fileOfCopyStep(entry, step));
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 1}));
 }
 
 }  // namespace

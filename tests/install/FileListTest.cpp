@@ -139,8 +139,27 @@ TEST(FileList, ReadsTheFileOfTheSourceDirectoryAndNamesAMissingOne) {
   FileList list;
   EXPECT_EQ(readFileList(source.path(), list), FileListError::Missing);
   testing::writeFile(source / "FILES.DAT", kOneEntry);
+  testing::writeFile(source / "tomevox.hl_", "help");
+  // "tomevo_" is not there, so nothing is known to install as the program "tomevox".
+  EXPECT_EQ(readFileList(source.path(), list), FileListError::ProgramMissing);
+
+  // The program is the compressed file whose stored character completes its name.
+  std::string program = testing::readFile(std::string(INSTALL_TEST_DATA) + "/readme.tx_");
+  program[9] = 'x';
+  testing::writeFile(source / "tomevo_", program);
   ASSERT_EQ(readFileList(source.path(), list), FileListError::None);
   EXPECT_EQ(list.entries[0].files.size(), 2u);
+  EXPECT_EQ(list.entries[0].programFileIndex, 0);
+
+  program[9] = 'q';  // compressed as "tomevoq": no file of the entry is the program
+  testing::writeFile(source / "tomevo_", program);
+  EXPECT_EQ(readFileList(source.path(), list), FileListError::ProgramMissing);
+  for (const char stored : {'.', '/', '-', ' ', '\xE9'}) {
+    SCOPED_TRACE(static_cast<int>(stored));
+    program[9] = stored;
+    testing::writeFile(source / "tomevo_", program);
+    EXPECT_EQ(readFileList(source.path(), list), FileListError::BadStoredName);
+  }
   EXPECT_EQ(fileListAlert(), (Alert{"Corrupted or missing file!", "ERROR", NoticeIcon::Stop, AlertOwner::None}));
 }
 

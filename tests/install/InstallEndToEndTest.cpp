@@ -107,11 +107,11 @@ TEST_F(InstallEndToEnd, InstallsFreshThenUpgradesInPlace) {
   const std::string text = readFile(entry);
   EXPECT_NE(text.find("Exec=\"" + installDir + "/tomevox\"\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Path=" + installDir + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Icon=" + installDir + "/ICON_1.png\n"), std::string::npos) << text;
   EXPECT_EQ(validate(entry), "");
   EXPECT_EQ(validate(home + "/.local/share/desktop-directories/tomevox-Tomevox.directory"), "");
   EXPECT_TRUE(fs::exists(home + "/.config/menus/applications-merged/tomevox-Tomevox.menu"));
 
-  if (!fs::exists(installDir + "/tomevox")) GTEST_SKIP() << "the build has no tomevox to upgrade";
   EXPECT_NE(fs::status(installDir + "/tomevox").permissions() & fs::perms::owner_exec, fs::perms::none);
   writeFile(installDir + "/tomevox", "the previous version");
   fs::remove_all(home + "/.local/share/applications");

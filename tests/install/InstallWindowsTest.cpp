@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "TestMachine.h"
@@ -13,6 +14,7 @@
 #include "platform/testing/RecordingDeviceContext.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PainterDeviceContext.h"
 #include "platform/ui/Resources.h"
 
 namespace installer {
@@ -170,6 +172,47 @@ TEST_F(InstallWindowsTest, CancelOnAnExistingDirectoryLeavesTheDialogOpen) {
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(ui.messageBoxes()[0].buttons, MB_OKCANCEL);
   EXPECT_EQ(ui.messageBoxes()[0].icon, MB_ICONINFORMATION);
+}
+
+TEST_F(InstallWindowsTest, AFileThatCannotBeInstalledIsNamedBeforeTheFailureMessage) {
+  const std::string compressed = readFile(kData + "/readme.tx_");
+  ship("readme.tx_", compressed.substr(0, compressed.size() - 20));
+  ui.expectDialog("INSTALL_DLG").run([](Dialog& d) { continueAndCopy(d); });
+  ui.expectMessageBox("ERROR").withText(
+      "Could not install the file C:\\TOMEVOX\\readme.txt!\rThe file readme.tx_ of the installation disk is damaged.");
+  ui.expectMessageBox("INFO").withText(kFailed);
+  runInstallation();
+  ASSERT_EQ(ui.messageBoxes().size(), 2u);
+  EXPECT_NE(ui.messageBoxes()[0].owner, nullptr);  // the install dialog's
+  EXPECT_EQ(ui.messageBoxes()[0].icon, MB_ICONSTOP);
+  EXPECT_EQ(ui.messageBoxes()[0].kind, MessageBoxKind::System);
+  EXPECT_FALSE(fs::exists(t.host("C:\\TOMEVOX\\readme.txt")));
+}
+
+TEST_F(InstallWindowsTest, WithoutItsMenuItemTheSuccessMessageNamesNoGroup) {
+  writeFile(t.machine.menu.configHome, "a file where the menu folders should be");
+  ui.expectDialog("INSTALL_DLG").run([](Dialog& d) { continueAndCopy(d); });
+  ui.expectMessageBox("WARNING");
+  ui.expectMessageBox("INFORMATION").withText("The application installed on your hard disk!");
+  runInstallation();
+  EXPECT_EQ(installed("C:\\TOMEVOX\\readme.txt"), readFile(kData + "/readme.txt"));
+}
+
+TEST(InstallDialogLayout, EveryMarkOfTheProgressScaleIsShownWhole) {
+  platform::testing::testApplication();
+  ImageDeviceContext dc({200, 50});
+  const DialogTemplate& dialog = InstallDialog::layout();
+  const int pixels = static_cast<int>(std::lround(dialog.pointSize * 96.0 / 72.0 * dialogBaseUnits().height / 13.0));
+  dc.selectFont(makeLogFont(dialog.font, -pixels));
+  std::vector<std::string> marks;
+  for (const ControlTemplate& control : dialog.controls) {
+    const std::string text = control.text ? control.text : "";
+    if (text.empty() || text.back() != '%') continue;
+    marks.push_back(text);
+    // A static wraps its words, and what does not fit on its one line is cut off below.
+    EXPECT_LE(dc.textExtent(text).width, dialogUnitsToPixelsX(control.w)) << text;
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"0%", "50%", "100%"}));
 }
 
 TEST_F(InstallWindowsTest, WindowsAreCyanAndTheEditKeepsAWhiteTextBackground) {

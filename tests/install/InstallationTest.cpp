@@ -28,6 +28,7 @@ class InstallationTest : public ::testing::Test {
   }
 
   Installation& start(InstallMode mode) {
+    EXPECT_EQ(locateProgramFiles(list, t.machine.sourceDirectory, t.files), FileListError::None);
     installation.emplace(list, mode, t.machine, link);
     installation->setUp(view);
     return *installation;
@@ -100,13 +101,36 @@ TEST_F(InstallationTest, UpgradeInPlaceReplacesTheProgramKeepsTheDataAndAddsNoGr
 
   installation->continuePressed(view);
   EXPECT_TRUE(list.entries[0].inPlace);
-  EXPECT_EQ(installed("C:\\APPS\\readme.ex$"), "old program");  // moved aside before the copy
   tickToTheEnd();
   EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Ok});
   EXPECT_EQ(installed("C:\\APPS\\readme.txt"), original);
   EXPECT_EQ(installed("C:\\APPS\\DATA.dat"), "the user's catalogue");
   EXPECT_EQ(installed("C:\\APPS\\help.hlp"), "<html>help</html>");
+  EXPECT_EQ(installed("C:\\APPS\\readme.ex$"), "old program");
   EXPECT_EQ(link.connections, 0);
+  EXPECT_TRUE(installation->menuItemsMade());
+}
+
+// The old program stays in place until the very last file of the upgrade: Exit
+// Installation at any tick before, or a file that fails, leaves it as it was.
+TEST_F(InstallationTest, AnUpgradeThatEndsEarlyLeavesTheOldProgramInPlace) {
+  writeFile(t.machine.sourceDirectory + "/notes.tx_", readFile(kData + "/readme.tx_").substr(0, 60));
+  list.entries[0].files.push_back("notes.tx_");  // damaged, and listed after the program
+  for (const int ticks : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(ticks);
+    writeFile(t.host("C:\\APPS\\readme.txt"), "old program");
+    view = {};
+    start(InstallMode::upgradeInPlace);
+    installation->continuePressed(view);
+    for (int i = 0; i < ticks; ++i) installation->copyStep(view);
+    EXPECT_EQ(installed("C:\\APPS\\readme.txt"), "old program");
+    EXPECT_FALSE(fs::exists(t.host("C:\\APPS\\readme.ex$")));
+  }
+  // The third tick met the damaged file, told which and why, and failed the installation.
+  ASSERT_EQ(view.alerts.size(), 1u);
+  EXPECT_EQ(view.alerts[0].text,
+            "Could not install the file C:\\APPS\\notes.txt!\rThe file notes.tx_ of the installation disk is damaged.");
+  EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
 }
 
 TEST_F(InstallationTest, UpgradeInPlaceIntoAnotherDirectoryMakesItAndAddsTheItem) {
@@ -181,15 +205,37 @@ TEST_F(InstallationTest, CancelOnTheExistingDirectoryQuestionWaitsForAnotherDire
   EXPECT_EQ(view.timersStarted, 1);
 }
 
-TEST_F(InstallationTest, AFileThatCannotBeCopiedFailsTheInstallation) {
-  list.entries[0].files.insert(list.entries[0].files.begin() + 1, "missing.ex_");
+TEST_F(InstallationTest, AFileThatCannotBeCopiedIsNamedAndFailsTheInstallation) {
+  list.entries[0].files.insert(list.entries[0].files.begin() + 2, "missing.ex_");
   start(InstallMode::firstTime);
   installation->continuePressed(view);
   tickToTheEnd();
+  EXPECT_EQ(view.alerts, (std::vector<Alert>{{"Could not install the file missing.ex_!\rThe file missing.ex_ is "
+                                              "missing from the installation disk.",
+                                              "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog}}));
   EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
-  EXPECT_EQ(installed("C:\\TOMEVOX\\readme.txt"), original);
+  EXPECT_EQ(installed("C:\\TOMEVOX\\DATA.dat"), "empty catalogue");
   EXPECT_FALSE(fs::exists(t.host("C:\\TOMEVOX\\help.hlp")));
+  EXPECT_FALSE(fs::exists(t.host("C:\\TOMEVOX\\readme.txt")));  // the program comes last
   EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(InstallationTest, KnowsWhetherTheMenuItemsWereMade) {
+  struct Case {
+    bool reachable, accepts, made;
+  };
+  for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    link = {};
+    link.reachable = c.reachable;
+    link.accepts = c.accepts;
+    view = {};
+    start(InstallMode::firstTime);
+    installation->continuePressed(view);
+    view.answers = {true};
+    tickToTheEnd();
+    EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Ok});
+    EXPECT_EQ(installation->menuItemsMade(), c.made);
+  }
 }
 
 TEST_F(InstallationTest, TicksDuringAMessageBoxOfTheLastStepDoNothing) {

@@ -42,6 +42,7 @@ TEST_F(SearchTest, SkipsWhatADosListingOfDirectoriesWouldNotShow) {
   put("C:\\.HIDDEN\\CAT.EXE");          // a name beginning with '.'
   put("C:\\LONGERNAME\\CAT.EXE");       // longer than a DOS name
   put("C:\\MY DIR\\CAT.EXE");           // a character DOS names cannot hold
+  put("C:\\100%\\CAT.EXE");             // one the target check refuses
   put("C:\\APPS\\cat.exe");             // another name on this host
   std::filesystem::create_directories(t.host("C:\\APPS\\CAT.EXE\\"));  // a folder, not the program
   EXPECT_EQ(find(), std::nullopt);

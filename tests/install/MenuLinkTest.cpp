@@ -105,6 +105,41 @@ TEST_F(MenuLinkTest, OddNamesAreEscapedAndStillValid) {
   EXPECT_EQ(validate(directory), "");
 }
 
+// The program finds its pictures in "resources" beside it, or beside it; so does the menu.
+TEST_F(MenuLinkTest, TheItemShowsTheIconInstalledWithTheProgram) {
+  struct Case {
+    const char* directory;
+    const char* icon;
+  };
+  for (const Case c : {Case{"C:\\ONE\\", "ICON_1.png"}, Case{"C:\\TWO\\", "resources/ICON_1.png"}}) {
+    SCOPED_TRACE(c.icon);
+    const std::string icon = t.host(c.directory) + "/" + c.icon;
+    testing::writeFile(icon, "png");
+    ASSERT_TRUE(link.connect());
+    ASSERT_TRUE(link.execute(createGroupCommand("G") + addItemCommand(std::string(c.directory) + "CAT", c.icon)));
+    const std::string entry = readFile(entryFile("G", c.icon));
+    EXPECT_NE(entry.find("\nIcon=" + icon + "\n"), std::string::npos) << entry;
+    EXPECT_EQ(validate(entryFile("G", c.icon)), "");
+  }
+}
+
+TEST_F(MenuLinkTest, ALongTitleKeepsItsNameInAShortenedFile) {
+  const std::string group(kMaxGroupName, '&');
+  const std::string title(kMaxEntryText, '\xE9');
+  const std::string other = title.substr(1) + "x";
+  ASSERT_TRUE(link.connect());
+  ASSERT_TRUE(link.execute(createGroupCommand(group) + addItemCommand("C:\\CAT", title)));
+  ASSERT_TRUE(link.execute(addItemCommand("C:\\CAT", other)));
+  EXPECT_LE(MenuLink::itemFileId(group, title).size(), 200u);
+  EXPECT_NE(MenuLink::itemFileId(group, title), MenuLink::itemFileId(group, other));
+  std::string utf8;
+  for (std::size_t i = 0; i < title.size(); ++i) utf8 += "\xC3\xA9";
+  EXPECT_NE(readFile(entryFile(group, title)).find("\nName=" + utf8 + "\n"), std::string::npos);
+  EXPECT_EQ(validate(entryFile(group, title)), "");
+  // Short titles keep their spelt-out names.
+  EXPECT_EQ(MenuLink::itemFileId("G", "T"), "tomevox-G--T.desktop");
+}
+
 TEST_F(MenuLinkTest, RefusesWhatItCannotCarryOut) {
   EXPECT_FALSE(link.execute(createGroupCommand("Early")));  // not connected
   ASSERT_TRUE(link.connect());

@@ -18,7 +18,7 @@ FileList twoPrograms() {
 TEST(ProgramManager, SendsGroupThenItemForEveryProgram) {
   testing::RecordingView view;
   testing::RecordingLink link;
-  addToProgramManager(twoPrograms(), InstallMode::firstTime, "C:\\APPS", link, view);
+  EXPECT_TRUE(addToProgramManager(twoPrograms(), InstallMode::firstTime, "C:\\APPS", link, view));
   EXPECT_EQ(link.sent, (std::vector<std::string>{"[CreateGroup(Utilities)]", "[AddItem(C:\\APPS\\CAT.EXE,Catalogue)]",
                                                  "[CreateGroup(Games)]",
                                                  "[AddItem(C:\\APPS\\CHESS\\CHESS.EXE,Chess)]"}));
@@ -34,7 +34,7 @@ TEST(ProgramManager, AnInPlaceUpgradeGetsNoConversationAtAll) {
   list.entries[0].subdirectory = "C:\\APPS\\";
   testing::RecordingView view;
   testing::RecordingLink link;
-  addToProgramManager(list, InstallMode::upgradeInPlace, "C:\\APPS\\", link, view);
+  EXPECT_TRUE(addToProgramManager(list, InstallMode::upgradeInPlace, "C:\\APPS\\", link, view));
   EXPECT_EQ(link.connections, 0);
   EXPECT_TRUE(link.sent.empty());
 }
@@ -45,7 +45,7 @@ TEST(ProgramManager, UsesTheConfirmedDirectoryOfAnEntryMovedInTheUpgrade) {
   list.entries[1].inPlace = true;
   testing::RecordingView view;
   testing::RecordingLink link;
-  addToProgramManager(list, InstallMode::upgradeInPlace, "ignored", link, view);
+  EXPECT_TRUE(addToProgramManager(list, InstallMode::upgradeInPlace, "ignored", link, view));
   EXPECT_EQ(link.sent, (std::vector<std::string>{"[CreateGroup(Utilities)]", "[AddItem(D:\\NEWCAT\\CAT.EXE,Catalogue)]"}));
 }
 
@@ -53,7 +53,7 @@ TEST(ProgramManager, WarnsOnceWhenTheMenuCannotBeReached) {
   testing::RecordingView view;
   testing::RecordingLink link;
   link.reachable = false;
-  addToProgramManager(twoPrograms(), InstallMode::firstTime, "C:\\APPS\\", link, view);
+  EXPECT_FALSE(addToProgramManager(twoPrograms(), InstallMode::firstTime, "C:\\APPS\\", link, view));
   EXPECT_EQ(link.connections, 1);
   EXPECT_TRUE(link.sent.empty());
   ASSERT_EQ(view.alerts.size(), 1u);
@@ -68,7 +68,7 @@ TEST(ProgramManager, ReportsEachCommandThatFails) {
   link.accepts = false;
   FileList list = twoPrograms();
   list.entries.pop_back();
-  addToProgramManager(list, InstallMode::firstTime, "C:\\APPS\\", link, view);
+  EXPECT_FALSE(addToProgramManager(list, InstallMode::firstTime, "C:\\APPS\\", link, view));
   ASSERT_EQ(view.alerts.size(), 2u);
   EXPECT_EQ(view.alerts[0], (Alert{"Cannot update your Program Manager!", "ERROR", NoticeIcon::Information,
                                    AlertOwner::InstallDialog}));

@@ -22,6 +22,7 @@ TEST(TargetCheck, ValidDirectoryNamesFollowTheDosRules) {
       {"C:\\A<B\\", false},    {"C:\\A=B\\", false},       {"C:\\A>B\\", false},
       {"C:\\A[B\\", false},    {"C:\\A]B\\", false},       {"C:\\A|B\\", false},
       {"1:\\", false},         {"CC\\", false},            {"C\\", false},
+      {"C:\\100%\\", false},   {"C:\\%HOME%\\", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -65,8 +66,20 @@ TEST_F(CheckTargetTest, NeedsTheSpaceOfAllEntriesAndFailsAnUnreadableDrive) {
   EXPECT_EQ(check(list, "C:\\APPS\\").problem, TargetProblem::None);
   t.disk.freeBytes = -1;
   EXPECT_EQ(check(list, "C:\\OTHER\\").problem, TargetProblem::NotEnoughSpace);
+}
+
+TEST_F(CheckTargetTest, MeasuresTheFileSystemTheTargetWillBeMadeOn) {
+  const FileList list = listWith({""});  // 100 kilobytes
   t.disk.freeBytes.reset();
-  EXPECT_EQ(check(list, "Q:\\UNMAPPED\\").problem, TargetProblem::NotEnoughSpace);
+  std::filesystem::create_directories(t.host("C:\\FULL\\"));
+  t.disk.volumes[t.host("C:\\")] = 1 << 30;
+  t.disk.volumes[t.host("C:\\FULL\\")] = 1024;  // another file system mounted there
+  EXPECT_EQ(check(list, "C:\\FULL\\CAT\\NEW\\").problem, TargetProblem::NotEnoughSpace);
+  EXPECT_EQ(check(list, "C:\\CAT\\").problem, TargetProblem::None);
+  EXPECT_EQ(check(list, "Q:\\UNMAPPED\\").problem, TargetProblem::NoSuchDrive);
+  t.machine.drives.map('E', t.folder / "unplugged");
+  EXPECT_EQ(check(list, "E:\\CAT\\").problem, TargetProblem::NoSuchDrive);
+  EXPECT_EQ(targetAlert(TargetProblem::NoSuchDrive).text, "Invalid disk drive letter! That drive does not exist.");
 }
 
 TEST_F(CheckTargetTest, RefusesInvalidNamesBeforeMakingAnything) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,7 +20,16 @@ namespace installer::testing {
 class TestDisk final : public Disk {
  public:
   std::int64_t freeSpace(const std::string& folder) override {
-    return freeBytes ? *freeBytes : Disk::host().freeSpace(folder);
+    if (freeBytes) return *freeBytes;
+    // The volume mounted deepest above the folder, as the file system would see it.
+    std::optional<std::int64_t> free;
+    std::size_t depth = 0;
+    for (const auto& [mount, bytes] : volumes)
+      if ((folder == mount || folder.starts_with(mount + "/")) && mount.size() >= depth) {
+        free = bytes;
+        depth = mount.size();
+      }
+    return free ? *free : Disk::host().freeSpace(folder);
   }
   bool makeDirectory(const std::string& path) override {
     return !refusedFolders.contains(path) && Disk::host().makeDirectory(path);
@@ -32,30 +42,33 @@ class TestDisk final : public Disk {
   bool makeExecutable(const std::string& path) override { return Disk::host().makeExecutable(path); }
 
   std::optional<std::int64_t> freeBytes = std::int64_t{1} << 40;
+  std::map<std::string, std::int64_t> volumes;  // host folder -> its file system's free bytes
   std::set<std::string> refusedFolders;
   std::set<std::string> unreadableFolders;
 };
 
 // The host file system, failing the Nth of the calls that can fail a write (create,
-// write, sync, close, link, rename) when `failAt` is set.
+// write, sync, close, link, rename) when `failAt` is set: with `failWith` when that is
+// set, else with what a full disk (create, write) or a lost device (the others) returns.
 class FailingFileSystem final : public platform::FileSystem {
  public:
   int createExclusive(const std::string& path, int& fd) override {
-    return failNow() ? ENOSPC : host().createExclusive(path, fd);
+    return failNow() ? failure(ENOSPC) : host().createExclusive(path, fd);
   }
   int write(int fd, std::span<const std::uint8_t> bytes) override {
-    return failNow() ? ENOSPC : host().write(fd, bytes);
+    return failNow() ? failure(ENOSPC) : host().write(fd, bytes);
   }
-  int sync(int fd) override { return failNow() ? EIO : host().sync(fd); }
+  int sync(int fd) override { return failNow() ? failure(EIO) : host().sync(fd); }
   int close(int fd) override {
     const int rc = host().close(fd);
-    return failNow() ? EIO : rc;
+    return failNow() ? failure(EIO) : rc;
   }
   int link(const std::string& from, const std::string& to) override {
-    return failNow() ? EIO : host().link(from, to);
+    if (noHardLinks) return EPERM;
+    return failNow() ? failure(EIO) : host().link(from, to);
   }
   int rename(const std::string& from, const std::string& to) override {
-    return failNow() ? EIO : host().rename(from, to);
+    return failNow() ? failure(EIO) : host().rename(from, to);
   }
   int remove(const std::string& path) override { return host().remove(path); }
   int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
@@ -63,10 +76,13 @@ class FailingFileSystem final : public platform::FileSystem {
   bool exists(const std::string& path) override { return host().exists(path); }
 
   std::optional<int> failAt;
+  std::optional<int> failWith;
+  bool noHardLinks = false;  // every link fails, as on file systems without them
   int calls = 0;
 
  private:
   bool failNow() { return failAt && ++calls == *failAt; }
+  int failure(int usual) const { return failWith.value_or(usual); }
 };
 
 // An entry with the fields a test names; the rest as a fresh entry has them.

@@ -3,9 +3,14 @@
 # a distribution from the build, then `install`, started from it, installs into a temporary
 # home by key presses, first fresh and then as an upgrade in place; a second copy is
 # refused. Checks the installed files against the build's, the user's data file, the
-# backup of the old program and the menu entries.
+# backup of the old program and the menu entries. Then two upgrades that do not complete,
+# one left with Exit Installation and one from a damaged distribution, must leave the old
+# program in place and running; the texts of the boxes are read through the
+# accessibility bus, as a screen reader reads them.
 # Usage: real-installer.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+# The accessibility bus needs a session bus of its own.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
 src=$1
 build=$2
 work=$(mktemp -d)
@@ -21,10 +26,36 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../support/x-session.sh"
 start_x_session
 
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset XDG_DATA_HOME XDG_CONFIG_HOME TOMEVOX_DRIVES QT_QPA_PLATFORM
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The accessibility bus, started before any installer so that each one joins it.
+gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.UpdateActivationEnvironment \
+  "{'HOME': '$HOME', 'XDG_RUNTIME_DIR': '$XDG_RUNTIME_DIR', 'DISPLAY': '$DISPLAY'}" >/dev/null
+a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress)
+a11y=${a11y#"('"}
+a11y=${a11y%"',)"}
+
+# The names of every accessible object of every running application, one per line.
+accessible_names() {
+  local apps app
+  apps=$(gdbus call --address "$a11y" --dest org.a11y.atspi.Registry --object-path /org/a11y/atspi/accessible/root \
+    --method org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'")
+  for app in $apps; do names_below "$app" /org/a11y/atspi/accessible/root 0; done
+}
+names_below() {
+  local app=$1 path=$2 depth=$3 child
+  [ "$depth" -lt 12 ] || return 0
+  gdbus call --address "$a11y" --dest "$app" --object-path "$path" \
+    --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name 2>/dev/null || true
+  for child in $(gdbus call --address "$a11y" --dest "$app" --object-path "$path" \
+    --method org.a11y.atspi.Accessible.GetChildren 2>/dev/null | grep -o "'/org/a11y/atspi/accessible/[^']*'" | tr -d "'"); do
+    names_below "$app" "$child" $((depth + 1))
+  done
+}
 
 "$src/scripts/make-dist" "$build" "$work/dist" >/dev/null
 cmake --install "$build" --prefix "$work/stage" --component program >/dev/null
@@ -109,4 +140,44 @@ ends "$upgrade" "the upgrade"
 cmp -s "$work/stage/lib/tomevox/tomevox" "$installed/tomevox" || fail "tomevox was not replaced"
 [ "$(cat "$installed/DATA.dat")" = "my catalogue" ] || fail "the upgrade replaced DATA.dat"
 [ ! -e "$HOME/.local/share/applications" ] || fail "the upgrade in place added menu entries"
-echo "real installer: fresh installation, second copy, upgrade in place all as expected"
+
+# An old program that shows whether it is still there and runs.
+old_program() {
+  printf '#!/bin/sh\necho "old tomevox"\n' >"$installed/tomevox"
+  chmod +x "$installed/tomevox"
+}
+still_runs() { [ "$("$installed/tomevox" 2>&1)" = "old tomevox" ] || fail "$1: the old program is gone or broken"; }
+# Starts the upgrade in place from distribution $1 and presses Continue in the install dialog.
+start_upgrade() {
+  "$1/install" >"$work/$2.log" 2>&1 &
+  pids+=($!)
+  press '^Installation Program$' 20 space
+  press '^Installer - Message 1$' 10 Tab space
+  press '^Installer - Message 2$' 10 space
+  press '^UPGRADE installation:  Tomevox Catalogue$' 30 Tab space
+}
+
+# Exit Installation while the files are copied, one a second, the program last of them.
+old_program
+start_upgrade "$work/dist" exit
+interrupted=${pids[-1]}
+press '^Tomevox Catalogue$' 10 Tab space               # Exit Installation
+press '^INFO$' 10 space                                # Installation failed!
+ends "$interrupted" "the interrupted upgrade"
+still_runs "an upgrade left with Exit Installation"
+[ "$(cat "$installed/DATA.dat")" = "my catalogue" ] || fail "the interrupted upgrade replaced DATA.dat"
+
+# A distribution whose compressed help file was cut short on its way.
+cp -r "$work/dist" "$work/damaged"
+head -c 300 "$work/dist/tomevox.hl_" >"$work/damaged/tomevox.hl_"
+start_upgrade "$work/damaged" damaged
+damaged=${pids[-1]}
+timeout 30 xdotool search --sync --onlyvisible --name '^ERROR$' >/dev/null || fail "no box names the damaged file"
+accessible_names >"$work/names.txt"
+grep -qF 'Could not install the file C:\\TOMEVOX\\tomevox.hlp!\nThe file tomevox.hl_ of the installation disk is damaged.' \
+  "$work/names.txt" || fail "the box does not name the damaged file: $(grep -F 'Could not' "$work/names.txt")"
+press '^ERROR$' 10 space
+press '^INFO$' 10 space                                # Installation failed!
+ends "$damaged" "the upgrade from a damaged distribution"
+still_runs "an upgrade from a damaged distribution"
+echo "real installer: fresh installation, second copy, upgrade in place, interrupted and damaged upgrades all as expected"
