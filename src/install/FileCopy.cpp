@@ -48,7 +48,7 @@ CopyResult copyListedFile(const FileList& list, int entry, int file, const std::
 
   const bool written = platform::replaceFile(*target, platform::Backup::None,
                                              [&](platform::ByteSink& sink) { return expandInto(*bytes, sink); },
-                                             machine.files);
+                                             machine.files) == platform::SaveResult::Saved;
   if (!written) return CopyResult::Failed;
   if (name == e.programFile && !machine.disk.makeExecutable(*target)) return CopyResult::Failed;
   return CopyResult::Copied;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ForwardingFileSystem.h"
 #include "TempFolder.h"
 #include "install/FileList.h"
 #include "install/Machine.h"
@@ -37,30 +38,29 @@ class TestDisk final : public Disk {
 };
 
 // The host file system, failing the Nth of the calls that can fail a write (create,
-// write, sync, close, link, rename) when `failAt` is set.
-class FailingFileSystem final : public platform::FileSystem {
+// write, attributes, sync, close, link, rename) when `failAt` is set.
+class FailingFileSystem final : public testsupport::ForwardingFileSystem {
  public:
   int createExclusive(const std::string& path, int& fd) override {
-    return failNow() ? ENOSPC : host().createExclusive(path, fd);
+    return failNow() ? ENOSPC : ForwardingFileSystem::createExclusive(path, fd);
   }
   int write(int fd, std::span<const std::uint8_t> bytes) override {
-    return failNow() ? ENOSPC : host().write(fd, bytes);
+    return failNow() ? ENOSPC : ForwardingFileSystem::write(fd, bytes);
   }
-  int sync(int fd) override { return failNow() ? EIO : host().sync(fd); }
+  int applyAttributes(int fd, const platform::FileAttributes& attributes) override {
+    return failNow() ? EPERM : ForwardingFileSystem::applyAttributes(fd, attributes);
+  }
+  int sync(int fd) override { return failNow() ? EIO : ForwardingFileSystem::sync(fd); }
   int close(int fd) override {
-    const int rc = host().close(fd);
+    const int rc = ForwardingFileSystem::close(fd);
     return failNow() ? EIO : rc;
   }
   int link(const std::string& from, const std::string& to) override {
-    return failNow() ? EIO : host().link(from, to);
+    return failNow() ? EIO : ForwardingFileSystem::link(from, to);
   }
   int rename(const std::string& from, const std::string& to) override {
-    return failNow() ? EIO : host().rename(from, to);
+    return failNow() ? EIO : ForwardingFileSystem::rename(from, to);
   }
-  int remove(const std::string& path) override { return host().remove(path); }
-  int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
-  std::optional<platform::FileBytes> readAll(const std::string& path) override { return host().readAll(path); }
-  bool exists(const std::string& path) override { return host().exists(path); }
 
   std::optional<int> failAt;
   int calls = 0;

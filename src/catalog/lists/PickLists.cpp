@@ -63,7 +63,7 @@ void savePickLists(platform::FileSystem& fs) {
   for (const ListKind kind : kListKinds) {
     const PickList& list = pickList(kind);
     if (list.fileSave == ListFileSave::Skip) continue;
-    const bool saved = platform::replaceFile(
+    const platform::SaveResult saved = platform::replaceFile(
         list.listFileName(), platform::Backup::None,
         [&](platform::ByteSink& sink) {
           platform::ByteWriter writer(sink);
