@@ -22,6 +22,9 @@ class ErrorRecorder final : public platform::FileSystem {
 
   int createExclusive(const std::string& path, int& fd) override { return note(inner_.createExclusive(path, fd)); }
   int write(int fd, std::span<const std::uint8_t> bytes) override { return note(inner_.write(fd, bytes)); }
+  int applyAttributes(int fd, const platform::FileAttributes& attributes) override {
+    return note(inner_.applyAttributes(fd, attributes));
+  }
   int sync(int fd) override { return note(inner_.sync(fd)); }
   int close(int fd) override { return note(inner_.close(fd)); }
   int link(const std::string& from, const std::string& to) override { return inner_.link(from, to); }
@@ -30,6 +33,10 @@ class ErrorRecorder final : public platform::FileSystem {
   int syncDirectory(const std::string& directory) override { return inner_.syncDirectory(directory); }
   std::optional<platform::FileBytes> readAll(const std::string& path) override { return inner_.readAll(path); }
   bool exists(const std::string& path) override { return inner_.exists(path); }
+  int attributesOf(const std::string& path, platform::FileAttributes& attributes) override {
+    return inner_.attributesOf(path, attributes);
+  }
+  int readLink(const std::string& path, std::string& target) override { return inner_.readLink(path, target); }
 
   // The file system itself, for calls whose failures do not count.
   platform::FileSystem& inner() { return inner_; }
@@ -78,7 +85,7 @@ bool replaceProgram(const std::string& path, const std::string& backupName,
                     const std::function<bool(platform::ByteSink&)>& produce, Disk& disk, ErrorRecorder& files) {
   const std::string directory = platform::directoryOf(path);
   const std::string staged = directory + "/." + platform::baseNameOf(path) + ".installing";
-  if (!platform::replaceFile(staged, platform::Backup::None, produce, files)) return false;
+  if (platform::replaceFile(staged, platform::Backup::None, produce, files) != platform::SaveResult::Saved) return false;
   if (!disk.makeExecutable(staged)) {
     files.note(EPERM);
     files.remove(staged);
@@ -155,7 +162,7 @@ FileCopy copyListedFile(const FileList& list, int entry, int file, const std::st
   const bool written = *name == e.programFile
                            ? replaceProgram(*target, e.inPlace ? programBackupName(*name) : std::string(), expand,
                                             machine.disk, files)
-                           : platform::replaceFile(*target, platform::Backup::None, expand, files);
+                           : platform::replaceFile(*target, platform::Backup::None, expand, files) == platform::SaveResult::Saved;
   if (!written) {
     // Nothing failed in the file system: the compressed data were damaged.
     if (files.firstError == 0) return fail(CopyFailure::Damaged);

@@ -156,7 +156,7 @@ bool MenuLink::writeText(const std::string& path, const std::string& text) {
                                [&](platform::ByteSink& sink) {
                                  return sink.write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
                                },
-                               machine_.files);
+                               machine_.files) == platform::SaveResult::Saved;
 }
 
 }  // namespace installer

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ForwardingFileSystem.h"
 #include "TempFolder.h"
 #include "install/FileList.h"
 #include "install/Machine.h"
@@ -48,32 +49,32 @@ class TestDisk final : public Disk {
 };
 
 // The host file system, failing the Nth of the calls that can fail a write (create,
-// write, sync, close, link, rename) when `failAt` is set: with `failWith` when that is
-// set, else with what a full disk (create, write) or a lost device (the others) returns.
-class FailingFileSystem final : public platform::FileSystem {
+// write, attributes, sync, close, link, rename) when `failAt` is set: with `failWith` when
+// that is set, else with what a full disk (create, write) or a lost device (the others)
+// returns.
+class FailingFileSystem final : public testsupport::ForwardingFileSystem {
  public:
   int createExclusive(const std::string& path, int& fd) override {
-    return failNow() ? failure(ENOSPC) : host().createExclusive(path, fd);
+    return failNow() ? failure(ENOSPC) : ForwardingFileSystem::createExclusive(path, fd);
   }
   int write(int fd, std::span<const std::uint8_t> bytes) override {
-    return failNow() ? failure(ENOSPC) : host().write(fd, bytes);
+    return failNow() ? failure(ENOSPC) : ForwardingFileSystem::write(fd, bytes);
   }
-  int sync(int fd) override { return failNow() ? failure(EIO) : host().sync(fd); }
+  int applyAttributes(int fd, const platform::FileAttributes& attributes) override {
+    return failNow() ? failure(EPERM) : ForwardingFileSystem::applyAttributes(fd, attributes);
+  }
+  int sync(int fd) override { return failNow() ? failure(EIO) : ForwardingFileSystem::sync(fd); }
   int close(int fd) override {
-    const int rc = host().close(fd);
+    const int rc = ForwardingFileSystem::close(fd);
     return failNow() ? failure(EIO) : rc;
   }
   int link(const std::string& from, const std::string& to) override {
     if (noHardLinks) return EPERM;
-    return failNow() ? failure(EIO) : host().link(from, to);
+    return failNow() ? failure(EIO) : ForwardingFileSystem::link(from, to);
   }
   int rename(const std::string& from, const std::string& to) override {
-    return failNow() ? failure(EIO) : host().rename(from, to);
+    return failNow() ? failure(EIO) : ForwardingFileSystem::rename(from, to);
   }
-  int remove(const std::string& path) override { return host().remove(path); }
-  int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
-  std::optional<platform::FileBytes> readAll(const std::string& path) override { return host().readAll(path); }
-  bool exists(const std::string& path) override { return host().exists(path); }
 
   std::optional<int> failAt;
   std::optional<int> failWith;

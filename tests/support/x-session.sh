@@ -9,6 +9,11 @@ start_x_session() {
   for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
   [ -s "$displayfile" ] || { rm -f "$displayfile"; echo "FAIL: the X server did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$displayfile")
+  # No message bus: a session bus started for this display would be left running, and
+  # Qt's bus thread is still reading from it when a short-lived program ends, which leak
+  # checking reports as the program's own.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tomevox-test-bus
+  export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
   rm -f "$displayfile"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   openbox >/dev/null 2>&1 &

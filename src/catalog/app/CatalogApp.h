@@ -20,8 +20,6 @@ class CatalogApp {
   // Runs the program; the exit code (0, also for a second copy).
   int run();
 
-  bool firstInstance() const { return firstInstance_; }
-
  private:
   void initFirstInstance();
   void startInstance();

@@ -18,9 +18,6 @@ class MainFrame : public platform::ui::FrameWindow {
   explicit MainFrame(AfterStart afterStart = AfterStart::Stay);
   ~MainFrame() override;
 
-  // The dialog resource the contents window is built from.
-  static const char* contentsDialogName() { return "BOOK_DLG"; }
-
   void setUp() override;
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override;

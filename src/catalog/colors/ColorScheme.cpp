@@ -85,7 +85,7 @@ void LoadColorScheme(platform::FileSystem& fs) {
 
 void SaveColorScheme(platform::FileSystem& fs) {
   const ColorScheme scheme = colorScheme();
-  const bool saved = platform::replaceFile(
+  const platform::SaveResult saved = platform::replaceFile(
       kColorFileName, platform::Backup::None,
       [&](platform::ByteSink& sink) {
         platform::ByteWriter writer(sink);

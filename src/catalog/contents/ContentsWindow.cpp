@@ -13,6 +13,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "platform/base/Windows1252.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
@@ -29,6 +30,13 @@ constexpr int kMaxSavedCaption = 127;
 constexpr const char* kAlreadyRunning = "Program is already running.";
 constexpr const char* kStayAfterFailedSave =
     "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
+
+platform::Notice loadRefusedNotice(const std::string& openFile) {
+  return {"The open catalogue could not be saved to " + platform::fromUtf8(openFile) +
+              ", so no other file was loaded: its unsaved records would have been lost.\r"
+              "Make room on the disk or allow writing to its folder, then choose Load again.",
+          "ERROR", platform::NoticeIcon::Exclamation, platform::NoticeOwner::MainWindow};
+}
 
 }  // namespace
 
@@ -91,8 +99,8 @@ void ContentsWindow::setUp() {
 void ContentsWindow::createSpine() { spine_ = placeSpine(*this, bookId::spine, bookId::leftPage, bookId::rightPage); }
 
 void ContentsWindow::updateCaption() {
-  // The full path as spelled: a name cut short could name another file.
-  parent()->setCaption(savedCaption_ + " - " + catalog_->fileName());
+  // The full path as the file system spells it: a name cut short could name another file.
+  parent()->setCaptionFromUtf8(platform::toUtf8(savedCaption_) + " - " + catalog_->fileName());
 }
 
 LetterCount ContentsWindow::letterCount() const {
@@ -134,7 +142,7 @@ void ContentsWindow::colourLetterButtons() {
                         ColorOf(ColorElement::TofCLetterButtonDisabledBackground)};
   for (int i = 0; i < kLetterCount; ++i) {
     const bool hasRecords = !catalog_->letter(static_cast<char>('A' + i)).empty();
-    binder_->letterButton(i).send(kSetButtonColors, 0, toLParam(hasRecords ? active : empty));
+    sendPointer(binder_->letterButton(i), kSetButtonColors, hasRecords ? active : empty);
   }
 }
 
@@ -238,8 +246,9 @@ void ContentsWindow::loadAnother() {
   (void)commitPage();
   catalog_->save();
   // The catalogue in memory is the only copy of what could not be written: keep it.
-  if (catalog_->status() != FileStatus::Usable) {
+  if (catalog_->status() != FileStatus::Usable && !catalog_->isSafeToDrop()) {
     (void)lockDataFile(catalog_->fileName());
+    notices_.notify(loadRefusedNotice(catalog_->fileName()));
     return;
   }
   catalog_->destroy();
@@ -262,7 +271,7 @@ void ContentsWindow::showMatch(int entry, int field, int start, int length) {
 }
 
 void ContentsWindow::openDetailsOnMatch(const std::string& text) {
-  send(kDetailsOnMatch, 0, reinterpret_cast<LParam>(&text));
+  sendPointer(*this, kDetailsOnMatch, text);
 }
 
 bool ContentsWindow::ask(const Question& question) {
@@ -345,7 +354,7 @@ Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
     case kDetailsOnMatch: {
       const int index = searchState().recIndex;
       if (index >= 0 && index < catalog_->current().count())
-        openDetails(index, SearchMatchInDetails{searchState().fieldIndex, *reinterpret_cast<const std::string*>(lParam)});
+        openDetails(index, SearchMatchInDetails{searchState().fieldIndex, pointedBy<const std::string>(lParam)});
       return 0;
     }
     case kCellLostFocus:

@@ -61,7 +61,6 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void loadAnother();
 
   CatalogFile& catalog() override { return *catalog_; }
-  HiddenRecords& hiddenRecords() { return hidden_; }
   PageBinder& binder() { return *binder_; }
   int firstIndex() const override { return firstIndex_; }
   void setFirstIndex(int index) override { firstIndex_ = index; }

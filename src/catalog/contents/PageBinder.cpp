@@ -32,7 +32,7 @@ void PageBinder::createCells() {
   cells_.reserve(kCellCount);
   for (int k = 0; k < kCellCount; ++k) {
     cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity));
-    cells_.back()->send(kSetCellColors, 0, toLParam(normalColours_));
+    sendPointer(*cells_.back(), kSetCellColors, normalColours_);
   }
 }
 
@@ -42,7 +42,7 @@ void PageBinder::createButtons() {
 }
 
 void PageBinder::colourCell(int cell, Highlight highlight) {
-  cells_[cell]->send(kSetCellColors, 0, toLParam(highlight == Highlight::Yes ? highlightColours_ : normalColours_));
+  sendPointer(*cells_[cell], kSetCellColors, highlight == Highlight::Yes ? highlightColours_ : normalColours_);
 }
 
 void PageBinder::colourEntry(int entry, Highlight highlight) {

@@ -23,16 +23,10 @@ class PageBinder {
   static constexpr int kCellCount = 36;
   static constexpr int kFieldsPerEntry = 3;
   static constexpr int kEntriesPerSpread = kCellCount / kFieldsPerEntry;
-  static constexpr int kMaxCellText = 1024;
   static constexpr int kCellCapacity = 78;
 
   explicit PageBinder(platform::ui::Dialog& owner);
   ~PageBinder();
-
-  int cellCount() const { return kCellCount; }
-  int fieldsPerEntry() const { return kFieldsPerEntry; }
-  int entriesPerSpread() const { return kEntriesPerSpread; }
-  int maxCellText() const { return kMaxCellText; }
 
   // Colours all three cells of an entry, or one cell, in the highlight or normal colours.
   void colourEntry(int entry, Highlight highlight);

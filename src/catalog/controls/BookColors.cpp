@@ -9,7 +9,7 @@ Result answerBookColors(ColorRequest& request, const BookColors& colors) {
     case ColorKind::Edit: {
       const Result answer = request.control ? request.control->send(kGetCellColors) : 0;
       if (!answer) return 0;
-      const ColorPair& pair = colorPairAt(answer);
+      const ColorPair& pair = pointedBy<const ColorPair>(answer);
       request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
       request.brush = Brush::solid(pair.background);
       return 1;

@@ -36,7 +36,7 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
       parent()->post(kCellDoubleClicked, static_cast<WParam>(id()));
       return Edit::message(message, wParam, lParam);
     case kSetCellColors: {
-      const ColorPair& pair = colorPairAt(lParam);
+      const ColorPair& pair = pointedBy<const ColorPair>(lParam);
       if (pair != colors_) {
         colors_ = pair;
         invalidate();
@@ -44,7 +44,7 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
       return 0;
     }
     case kGetCellColors:
-      return toLParam(colors_);
+      return pointerResult(colors_);
     default:
       return Edit::message(message, wParam, lParam);
   }

@@ -69,7 +69,7 @@ Result LetterButton::message(Message message, WParam wParam, LParam lParam) {
       }
       break;
     case kSetButtonColors: {
-      const ColorPair& pair = colorPairAt(lParam);
+      const ColorPair& pair = pointedBy<const ColorPair>(lParam);
       if (pair != colors_) {
         colors_ = pair;
         invalidate();

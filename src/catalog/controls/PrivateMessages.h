@@ -1,10 +1,12 @@
 // The program's own window messages, WM_USER+1 to WM_USER+8, by which the contents and
 // details windows and their controls talk to each other, and the colour pair some of
-// them carry (a text colour followed by a background colour).
+// them carry (a text colour followed by a background colour). Messages that carry a
+// pointer travel through platform/ui/PointerMessages.h.
 #pragma once
 
 #include "platform/base/Rgb.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/PointerMessages.h"
 
 namespace catalog {
 
@@ -32,7 +34,5 @@ struct ColorPair {
   friend constexpr bool operator==(const ColorPair&, const ColorPair&) = default;
 };
 
-inline platform::ui::LParam toLParam(const ColorPair& pair) { return reinterpret_cast<platform::ui::LParam>(&pair); }
-inline const ColorPair& colorPairAt(platform::ui::LParam lParam) { return *reinterpret_cast<const ColorPair*>(lParam); }
 
 }  // namespace catalog

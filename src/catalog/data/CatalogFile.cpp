@@ -1,5 +1,6 @@
 #include "catalog/data/CatalogFile.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "catalog/data/DataFile.h"
@@ -31,6 +32,12 @@ Notice keptAsideNotice(const std::string& path, const std::string& asideName) {
   return {"The data file " + platform::fromUtf8(path) + " could not be read.\rIts contents have been kept in " +
               platform::fromUtf8(asideName) + ".",
           "INFORMATION", NoticeIcon::Information, NoticeOwner::MainWindow};
+}
+
+Notice backupNotMadeNotice(const std::string& backupName) {
+  return {"The data file has been saved, but its backup " + platform::fromUtf8(backupName) +
+              " could not be made.\rThe backup still holds the catalogue as it was before an earlier save.",
+          "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow};
 }
 
 int letterIndex(char letter) { return letter - 'A'; }
@@ -69,6 +76,7 @@ void CatalogFile::load() {
   destroy();
   currentLetter_ = 'A';
   unreadFile_ = false;
+  keepOldBackup_ = fs_->exists(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_)));
 
   auto bytes = fs_->readAll(fileName_);
   if (!bytes) {
@@ -85,6 +93,7 @@ void CatalogFile::load() {
     case LoadError::None:
       letters_ = std::move(decoded.letters);
       if (decoded.hasKeyRange) setKeyRange(decoded.keyFirst, decoded.keyLast);
+      keepOldBackup_ = false;
       status_ = FileStatus::Usable;
       return;
     case LoadError::ForeignCreator:
@@ -139,15 +148,31 @@ void CatalogFile::save() {
     return;
   }
   const OrderingSettings& order = orderingSettings();
-  const bool saved = platform::replaceFile(
-      fileName_, platform::Backup::Keep,
+  const platform::Backup backup = keepOldBackup_ ? platform::Backup::KeepExisting : platform::Backup::Keep;
+  const platform::SaveResult saved = platform::replaceFile(
+      fileName_, backup,
       [&](platform::ByteSink& sink) { return encodeDataFile(sink, letters_, sorting_, order.keyFirst, order.keyLast); },
       *fs_);
-  if (!saved) {
-    notices_->notify(kSaveError);
-    return;
+  switch (saved) {
+    case platform::SaveResult::Failed:
+      notices_->notify(kSaveError);
+      return;
+    case platform::SaveResult::SavedWithoutBackup:
+      notices_->notify(backupNotMadeNotice(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_))));
+      break;
+    case platform::SaveResult::Saved:
+      break;
   }
   status_ = FileStatus::Usable;
+}
+
+bool CatalogFile::isSafeToDrop() {
+  if (isEmpty()) return true;
+  const OrderingSettings& order = orderingSettings();
+  platform::MemorySink wanted;
+  if (!encodeDataFile(wanted, letters_, sorting_, order.keyFirst, order.keyLast)) return false;
+  const auto stored = fs_->readAll(fileName_);
+  return stored && std::equal(stored->begin(), stored->end(), wanted.bytes().begin(), wanted.bytes().end());
 }
 
 int CatalogFile::nextIndex(int i) {

@@ -48,12 +48,17 @@ class CatalogFile {
   // "DATA.dat".
   static std::string defaultFileName();
 
-  // Writes the whole catalogue to fileName(), keeping the previous file as its backup;
-  // leaves the files untouched and status() SaveFailed on any failure.
+  // Writes the whole catalogue to fileName(), keeping the previous file as its backup
+  // (a backup is left alone when the last load found it beside a file it could not read:
+  // it may hold the only good copy); leaves the files untouched and status() SaveFailed on any failure.
+  // A save that could not make its backup still counts as done; the user is told.
   void save();
   // Reads fileName() into the 26 letters (what they held is destroyed first); status()
   // Usable when the catalogue can be used, LoadFailed when nothing could be loaded.
   void load();
+  // True when dropping the catalogue from memory loses nothing: it holds no record, or
+  // its data file already holds exactly what a save would write.
+  bool isSafeToDrop();
   // Switches to data file `name`; falls back to the previous file when it cannot be read.
   void loadFrom(const std::string& name);
   // After a failed load: 26 empty letters and status() Usable, fileName() kept. A file
@@ -127,8 +132,6 @@ class CatalogFile {
   const CatalogRecord* copiedRecord() const { return copiedRecord_.get(); }
   void setCopiedRecord(std::unique_ptr<CatalogRecord> record) { copiedRecord_ = std::move(record); }
 
-  void setNoticeSink(platform::NoticeSink& notices) { notices_ = &notices; }
-
  private:
   bool searchLetter(std::string_view text, int firstField, int lastField, int& recIndex, int& fieldIndex,
                     int& charPos) const;
@@ -145,6 +148,9 @@ class CatalogFile {
   std::unique_ptr<CatalogRecord> copiedRecord_;
   // The file at fileName_ exists but could not be read: keep its bytes before replacing it.
   bool unreadFile_ = false;
+  // The last load could not read the file while a backup was there: that backup may hold
+  // the only good copy of the records, so saves leave it alone.
+  bool keepOldBackup_ = false;
 };
 
 // The warning shown when a record cannot be filed because `letter` already holds

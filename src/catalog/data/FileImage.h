@@ -26,10 +26,6 @@ class FileImage {
     assert(refs_ > 0 && "file image released more often than retained");
     if (--refs_ == 0) delete this;
   }
-  // Frees an image that nobody took a reference to.
-  void releaseIfUnused() {
-    if (refs_ == 0) delete this;
-  }
 
  private:
   ~FileImage() = default;

@@ -29,7 +29,7 @@ class PickBoxBase : public platform::ui::ComboBox {
 
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override {
-    if (message == kGetCellColors) return toLParam(colors_);
+    if (message == kGetCellColors) return platform::ui::pointerResult(colors_);
     return ComboBox::message(message, wParam, lParam);
   }
 

@@ -57,8 +57,6 @@ class DetailsSession {
   // The texts to show for the session's record; they become the stored texts the
   // form's unchanged fields fall back to.
   const RecordForm& formToShow();
-  // The texts last given by formToShow.
-  const RecordForm& shownForm() const { return shown_; }
 
   // OK: files the record. An empty title asks first (Yes drops the record and closes); a
   // changed year with a character other than a digit keeps the window open and says so.

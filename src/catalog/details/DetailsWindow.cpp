@@ -56,7 +56,7 @@ void DetailsWindow::createFieldControls() {
       continue;
     }
     auto cell = std::make_unique<FieldCell>(*this, id, capacity);
-    cell->send(kSetCellColors, 0, toLParam(f == fieldIndex(RecordField::title) ? topLine_ : otherFields_));
+    sendPointer(*cell, kSetCellColors, f == fieldIndex(RecordField::title) ? topLine_ : otherFields_);
     if (f == fieldIndex(RecordField::published)) cell->setCharacterFilter(isDigit);
     fieldControls_.emplace_back(*cell);
     controls_.push_back(std::move(cell));

@@ -27,6 +27,7 @@ DecodedListFile decodeListFile(std::span<const std::uint8_t> bytes) {
   }
   (void)reader.u8();  // the duplicates byte: a pick list never allows duplicates
   if (!reader.ok() && error == ListFileError::None) error = ListFileError::Truncated;
+  if (reader.ok() && reader.remaining() > 0 && error == ListFileError::None) error = ListFileError::TrailingBytes;
 
   const int keptCapacity = std::clamp(capacity, static_cast<int>(texts.size()), SortedTextList::kMaxTexts);
   return {SortedTextList::fromTexts(std::move(texts), keptCapacity, growthStep), error};

@@ -18,6 +18,7 @@ enum class ListFileError {
   Truncated,           // the file ends inside a text or before the duplicates byte
   CountOutOfRange,     // a negative count, or more texts than a list can hold
   CapacityBelowCount,  // the stored capacity cannot hold the stored texts
+  TrailingBytes,       // bytes after the duplicates byte, such as texts a count of 0 leaves out
 };
 
 struct DecodedListFile {
@@ -26,9 +27,10 @@ struct DecodedListFile {
 };
 
 // The list `bytes` hold. Texts out of order or repeated are put in order and collapse into
-// one; a duplicates byte other than 0 is ignored (a pick list never holds a text twice);
-// bytes after it are ignored. On damage the list keeps every text read whole before it
-// (none when the count is out of range) and `error` says what was wrong.
+// one; a duplicates byte other than 0 is ignored (a pick list never holds a text twice).
+// On damage the list keeps every text read whole before it (none when the count is out
+// of range) and `error` says what was wrong; bytes after the duplicates byte are not read
+// but make the file one that did not read cleanly.
 [[nodiscard]] DecodedListFile decodeListFile(std::span<const std::uint8_t> bytes);
 
 // Writes `list` in its stored form.

@@ -59,7 +59,7 @@ bool writeListFile(const PickList& list, const std::string& path, platform::File
         encodeListFile(list.items, writer);
         return writer.flush();
       },
-      fs);
+      fs) != platform::SaveResult::Failed;
 }
 
 }  // namespace

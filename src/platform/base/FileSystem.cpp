@@ -13,10 +13,38 @@ namespace {
 
 int errnoOr0(int rc) { return rc == 0 ? 0 : errno; }
 
+// A path split into its directory, opened, and its last component. Calls made relative to
+// the directory reach names whose full path is longer than the system's limit.
+class Anchored {
+ public:
+  explicit Anchored(const std::string& path)
+      : dir_(::open(directoryOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        error_(dir_ < 0 ? errno : 0),
+        name_(baseNameOf(path)) {}
+  ~Anchored() {
+    if (dir_ >= 0) ::close(dir_);
+  }
+  Anchored(const Anchored&) = delete;
+  Anchored& operator=(const Anchored&) = delete;
+
+  // 0 when the directory could be opened, else its errno.
+  int error() const { return error_; }
+  int dir() const { return dir_; }
+  const char* name() const { return name_.c_str(); }
+
+ private:
+  int dir_;
+  int error_;
+  std::string name_;
+};
+
 class HostFileSystem final : public FileSystem {
  public:
   int createExclusive(const std::string& path, int& fd) override {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = -1;
+    const Anchored at(path);
+    if (at.error()) return at.error();
+    fd = ::openat(at.dir(), at.name(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     return fd >= 0 ? 0 : errno;
   }
   int write(int fd, std::span<const std::uint8_t> bytes) override {
@@ -30,15 +58,30 @@ class HostFileSystem final : public FileSystem {
     }
     return 0;
   }
+  int applyAttributes(int fd, const FileAttributes& attributes) override {
+    // Only the owner's own groups are allowed; elsewhere the file keeps the creator's.
+    [[maybe_unused]] const int regrouped = ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(attributes.group));
+    // After the group, which may clear set-id bits.
+    return errnoOr0(::fchmod(fd, static_cast<mode_t>(attributes.mode & 07777)));
+  }
   int sync(int fd) override { return errnoOr0(::fdatasync(fd)); }
   int close(int fd) override { return errnoOr0(::close(fd)); }
   int link(const std::string& from, const std::string& to) override {
-    return errnoOr0(::link(from.c_str(), to.c_str()));
+    const Anchored a(from);
+    const Anchored b(to);
+    if (a.error() || b.error()) return a.error() ? a.error() : b.error();
+    return errnoOr0(::linkat(a.dir(), a.name(), b.dir(), b.name(), 0));
   }
   int rename(const std::string& from, const std::string& to) override {
-    return errnoOr0(::rename(from.c_str(), to.c_str()));
+    const Anchored a(from);
+    const Anchored b(to);
+    if (a.error() || b.error()) return a.error() ? a.error() : b.error();
+    return errnoOr0(::renameat(a.dir(), a.name(), b.dir(), b.name()));
   }
-  int remove(const std::string& path) override { return errnoOr0(::unlink(path.c_str())); }
+  int remove(const std::string& path) override {
+    const Anchored at(path);
+    return at.error() ? at.error() : errnoOr0(::unlinkat(at.dir(), at.name(), 0));
+  }
   int syncDirectory(const std::string& directory) override {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -47,7 +90,12 @@ class HostFileSystem final : public FileSystem {
     return rc;
   }
   std::optional<FileBytes> readAll(const std::string& path) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    {
+      const Anchored at(path);
+      if (at.error()) return std::nullopt;
+      fd = ::openat(at.dir(), at.name(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -75,7 +123,34 @@ class HostFileSystem final : public FileSystem {
   }
   bool exists(const std::string& path) override {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    return lstatAt(path, st) == 0;
+  }
+  int attributesOf(const std::string& path, FileAttributes& attributes) override {
+    struct stat st {};
+    const int rc = lstatAt(path, st);
+    if (rc == 0) attributes = {static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
+    return rc;
+  }
+  int readLink(const std::string& path, std::string& target) override {
+    const Anchored at(path);
+    if (at.error()) return at.error();
+    for (std::size_t size = 256;; size *= 2) {
+      std::string buffer(size, '\0');
+      const ssize_t n = ::readlinkat(at.dir(), at.name(), buffer.data(), size);
+      if (n < 0) return errno;
+      if (static_cast<std::size_t>(n) < size) {
+        buffer.resize(static_cast<std::size_t>(n));
+        target = std::move(buffer);
+        return 0;
+      }
+    }
+  }
+
+ private:
+  static int lstatAt(const std::string& path, struct stat& st) {
+    const Anchored at(path);
+    if (at.error()) return at.error();
+    return errnoOr0(::fstatat(at.dir(), at.name(), &st, AT_SYMLINK_NOFOLLOW));
   }
 };
 

@@ -35,6 +35,12 @@ struct UninitializedAllocator : std::allocator<T> {
 // The bytes of a whole file.
 using FileBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
+// What a file's replacement takes over from it: its permission bits and its group.
+struct FileAttributes {
+  unsigned mode = 0;  // the permission bits, 07777 at most
+  unsigned group = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -43,6 +49,8 @@ class FileSystem {
   [[nodiscard]] virtual int createExclusive(const std::string& path, int& fd) = 0;
   // Writes all of `bytes`.
   [[nodiscard]] virtual int write(int fd, std::span<const std::uint8_t> bytes) = 0;
+  // Gives an open file the mode of `attributes`, and their group where the owner may.
+  [[nodiscard]] virtual int applyAttributes(int fd, const FileAttributes& attributes) = 0;
   // Flushes the file's data to the device.
   [[nodiscard]] virtual int sync(int fd) = 0;
   [[nodiscard]] virtual int close(int fd) = 0;
@@ -57,8 +65,13 @@ class FileSystem {
   // The whole content of a file, or nothing when it cannot be opened or read.
   virtual std::optional<FileBytes> readAll(const std::string& path) = 0;
   virtual bool exists(const std::string& path) = 0;
+  // The attributes of the file `path` names itself (a symbolic link is not followed).
+  virtual int attributesOf(const std::string& path, FileAttributes& attributes) = 0;
+  // What the symbolic link `path` points to; EINVAL when `path` is no symbolic link.
+  virtual int readLink(const std::string& path, std::string& target) = 0;
 
-  // The machine's own file system.
+  // The machine's own file system. It reaches every file through its directory, so a
+  // name can be made in any directory that can be opened, however long its full path.
   static FileSystem& host();
 };
 

@@ -4,40 +4,48 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 namespace {
 
-// Names a save uses for a moment: hidden, unique to this process and call.
-std::string temporaryNameFor(const std::string& path, const char* role) {
-  static unsigned counter = 0;
-  const std::string dir = directoryOf(path);
-  return (dir == "." && path.find('/') == std::string::npos ? std::string() : dir + "/") + "." +
-         baseNameOf(path) + "." + role + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+// Temporary names are short and the same for every file, so a save works in a directory
+// whose path leaves little room: ".tvx-<pid>-<counter>".
+constexpr std::string_view kTemporaryPrefix = ".tvx-";
+
+std::string inDirectory(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
 }
 
-// A save that was killed leaves its temporary files behind; they are removed by the next
-// save of the same file once the process that made them is gone.
-void removeStaleTemporaries(const std::string& path, FileSystem& fs) {
-  const std::string dir = directoryOf(path);
-  const std::string prefixes[] = {"." + baseNameOf(path) + ".", "." + baseNameOf(backupNameOf(path)) + "."};
+std::string temporaryNameIn(const std::string& dir) {
+  static unsigned counter = 0;
+  return inDirectory(dir, std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+}
+
+// The process that made a temporary file of that name, or 0 when it is no such name.
+long makerOf(std::string_view name) {
+  if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return 0;
+  name.remove_prefix(kTemporaryPrefix.size());
+  long pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (error != std::errc() || end == name.data() + name.size() || *end != '-') return 0;
+  return pid;
+}
+
+// A save that was killed leaves its temporary files behind; the next save in the same
+// directory removes them. A file is stale when the process that made it is gone, or when
+// it carries this process's own id: saves never overlap within a process, so none of its
+// own can be in progress (a program started again in a fresh sandbox gets the same id).
+void removeStaleTemporaries(const std::string& dir, FileSystem& fs) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    for (const std::string& prefix : prefixes) {
-      if (name.rfind(prefix, 0) != 0) continue;
-      // "<prefix><role>-<pid>-<counter>" with role saving, new or old.
-      const std::string rest = name.substr(prefix.size());
-      const auto dash = rest.find('-');
-      if (dash == std::string::npos) continue;
-      const std::string role = rest.substr(0, dash);
-      if (role != "saving" && role != "new" && role != "old") continue;
-      const long pid = std::strtol(rest.c_str() + dash + 1, nullptr, 10);
-      if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-      fs.remove(entry.path().string());
-    }
+    const long pid = makerOf(entry.path().filename().native());
+    if (pid <= 0) continue;
+    const bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid == ::getpid() || gone) fs.remove(inDirectory(dir, entry.path().filename().native()));
   }
 }
 
@@ -51,46 +59,31 @@ class FileSink final : public ByteSink {
   int fd_;
 };
 
-// Creates `temp` and fills it; false (with `temp` removed) on any failure.
-bool writeTemporary(const std::string& temp, const std::function<bool(ByteSink&)>& produce, FileSystem& fs) {
+// Creates `temp`, fills it and gives it `attributes` when there are any; false (with
+// `temp` removed) on any failure.
+bool writeTemporary(const std::string& temp, const std::function<bool(ByteSink&)>& produce,
+                    const FileAttributes* attributes, FileSystem& fs) {
   int fd = -1;
   if (fs.createExclusive(temp, fd) != 0) return false;
   FileSink sink(fs, fd);
   bool ok = produce(sink);
+  ok = ok && (!attributes || fs.applyAttributes(fd, *attributes) == 0);
   ok = ok && fs.sync(fd) == 0;
   ok = (fs.close(fd) == 0) && ok;
   if (!ok) fs.remove(temp);
   return ok;
 }
 
-// Makes `copy` hold the bytes of `original`, for file systems without hard links.
-bool copyInto(const std::string& original, const std::string& copy, FileSystem& fs) {
-  auto bytes = fs.readAll(original);
-  if (!bytes) return false;
-  return writeTemporary(copy, [&](ByteSink& sink) { return sink.write(*bytes); }, fs);
-}
-
+// Makes `to` a second name of `from`, or a copy of it on file systems without hard links.
 bool linkOrCopy(const std::string& from, const std::string& to, FileSystem& fs) {
   const int rc = fs.link(from, to);
   if (rc == 0) return true;
-  if (rc == EPERM || rc == EXDEV || rc == ENOTSUP || rc == EMLINK || rc == ENOSYS) return copyInto(from, to, fs);
-  return false;
-}
-
-// Gives the current file a second name, the backup name, while it stays in place; nothing
-// to do when there is no current file yet.
-bool rotateBackup(const std::string& path, const std::string& backupName, FileSystem& fs) {
-  if (!fs.exists(path)) return true;
-  const std::string staged = temporaryNameFor(backupName, "new");
-  if (!linkOrCopy(path, staged, fs)) {
-    fs.remove(staged);
-    return false;
-  }
-  if (fs.rename(staged, backupName) != 0) {
-    fs.remove(staged);
-    return false;
-  }
-  return true;
+  if (rc != EPERM && rc != EXDEV && rc != ENOTSUP && rc != EMLINK && rc != ENOSYS) return false;
+  auto bytes = fs.readAll(from);
+  if (!bytes) return false;
+  FileAttributes attributes;
+  const bool known = fs.attributesOf(from, attributes) == 0;
+  return writeTemporary(to, [&](ByteSink& sink) { return sink.write(*bytes); }, known ? &attributes : nullptr, fs);
 }
 
 }  // namespace
@@ -103,60 +96,71 @@ std::string backupNameOf(const std::string& path) {
   return dir + name.substr(0, dot + 1) + "$$$";
 }
 
-bool replaceFile(const std::string& path, Backup backup, const std::function<bool(ByteSink&)>& produce,
-                 FileSystem& fs) {
-  removeStaleTemporaries(path, fs);
-  const std::string temp = temporaryNameFor(path, "saving");
-  if (!writeTemporary(temp, produce, fs)) return false;
+std::string savedFileOf(const std::string& path, FileSystem& fs) {
+  constexpr int kMostLinks = 40;  // as many as the system itself follows
+  std::string file = path;
+  std::string target;
+  for (int hop = 0; hop < kMostLinks && fs.readLink(file, target) == 0; ++hop)
+    file = target.starts_with('/') ? target : inDirectory(directoryOf(file), target);
+  return file;
+}
 
-  // The old backup stays reachable until the new data file is in place, so a failed
-  // rename below can put it back.
-  const std::string backupName = backupNameOf(path);
-  std::string previousBackup;
-  if (backup == Backup::Keep) {
-    if (fs.exists(backupName)) {
-      previousBackup = temporaryNameFor(backupName, "old");
-      if (!linkOrCopy(backupName, previousBackup, fs)) {
-        fs.remove(previousBackup);
-        fs.remove(temp);
-        return false;
-      }
-    }
-    if (!rotateBackup(path, backupName, fs)) {
-      if (!previousBackup.empty()) fs.remove(previousBackup);
-      fs.remove(temp);
-      return false;
+SaveResult replaceFile(const std::string& path, Backup backup, const std::function<bool(ByteSink&)>& produce,
+                       FileSystem& fs) {
+  const std::string file = savedFileOf(path, fs);
+  std::string loop;
+  if (fs.readLink(file, loop) == 0) return SaveResult::Failed;  // links that lead round in a circle
+  const std::string dir = directoryOf(file);
+  removeStaleTemporaries(dir, fs);
+
+  FileAttributes attributes;
+  const bool exists = fs.attributesOf(file, attributes) == 0;
+  const std::string temp = temporaryNameIn(dir);
+  if (!writeTemporary(temp, produce, exists ? &attributes : nullptr, fs)) return SaveResult::Failed;
+
+  // The current file gets a second name before it is replaced, and that name becomes the
+  // backup only once the new file is in place: until then the old backup is untouched,
+  // and a failure leaves nothing to undo.
+  const std::string backupName = backupNameOf(file);
+  const bool wantBackup =
+      exists && (backup == Backup::Keep || (backup == Backup::KeepExisting && !fs.exists(backupName)));
+  std::string previous;
+  bool backupMade = true;
+  if (wantBackup) {
+    previous = temporaryNameIn(dir);
+    if (!linkOrCopy(file, previous, fs)) {
+      fs.remove(previous);
+      previous.clear();
+      backupMade = false;
     }
   }
 
-  if (fs.rename(temp, path) != 0) {
-    if (!previousBackup.empty()) {
-      if (fs.rename(previousBackup, backupName) != 0) fs.remove(previousBackup);
-    } else if (backup == Backup::Keep) {
-      // There was no backup before this save; the one just made is a copy of the
-      // unchanged data file, so removing it restores the old state exactly.
-      fs.remove(backupName);
-    }
+  if (fs.rename(temp, file) != 0) {
     fs.remove(temp);
-    return false;
+    if (!previous.empty()) fs.remove(previous);
+    return SaveResult::Failed;
   }
-  if (!previousBackup.empty()) fs.remove(previousBackup);
-  fs.syncDirectory(directoryOf(path));
-  return true;
+  if (!previous.empty() && fs.rename(previous, backupName) != 0) {
+    fs.remove(previous);
+    backupMade = false;
+  }
+  fs.syncDirectory(dir);
+  return backupMade ? SaveResult::Saved : SaveResult::SavedWithoutBackup;
 }
 
 std::string keepAside(const std::string& path, FileSystem& fs) {
+  const std::string file = savedFileOf(path, fs);
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = path + ".unread-" + stamp;
+  const std::string base = file + ".unread-" + stamp;
   for (int n = 1; n < 1000; ++n) {
     const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
     if (fs.exists(name)) continue;
-    if (linkOrCopy(path, name, fs)) {
-      fs.syncDirectory(directoryOf(path));
+    if (linkOrCopy(file, name, fs)) {
+      fs.syncDirectory(directoryOf(file));
       return name;
     }
     return {};

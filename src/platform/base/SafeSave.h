@@ -1,7 +1,7 @@
 // Replacing a file without ever losing it: the new content goes to a temporary file beside
 // the old one, is flushed to the device, and only then takes the old one's place by an
 // atomic rename; the previous content can be kept as a backup with no moment at which
-// neither file exists. A failure at any step leaves the files as they were.
+// neither file exists. A failure at any step before that rename leaves the files as they were.
 #pragma once
 
 #include <functional>
@@ -12,19 +12,35 @@
 
 namespace platform {
 
-enum class Backup { Keep, None };
+enum class Backup {
+  Keep,          // the previous file becomes the backup
+  KeepExisting,  // a backup already there is left alone; one is made only where there is none
+  None,
+};
 
-// Writes what `produce` gives into `path`. With Backup::Keep the previous file becomes
-// `backupNameOf(path)`. False when anything failed (also when `produce` returns false);
-// then `path` and its backup are untouched and no temporary file is left.
-[[nodiscard]] bool replaceFile(const std::string& path, Backup backup,
-                               const std::function<bool(ByteSink&)>& produce,
-                               FileSystem& fs = FileSystem::host());
+enum class SaveResult {
+  Saved,
+  SavedWithoutBackup,  // the file was replaced, but the backup asked for could not be made
+  Failed,              // nothing changed
+};
+
+// Writes what `produce` gives into `path`. A symbolic link stays and the file it points to
+// is replaced, in that file's own directory; the new file keeps the old one's mode and,
+// where allowed, its group. With a backup the previous file becomes `backupNameOf` the
+// replaced file. On Failed (also when `produce` returns false) the file and its backup
+// are untouched; no temporary file is left either way.
+[[nodiscard]] SaveResult replaceFile(const std::string& path, Backup backup,
+                                     const std::function<bool(ByteSink&)>& produce,
+                                     FileSystem& fs = FileSystem::host());
 
 // The backup name of a file: its last component cut at its first dot, with "$$$" in place
 // of what followed ("DATA.dat" -> "DATA.$$$", "my.books.dat" -> "my.$$$"); "$$$" is
 // appended to a name without a dot. Always in the file's own directory.
 std::string backupNameOf(const std::string& path);
+
+// The file a save of `path` replaces: `path` itself, or where its chain of symbolic links
+// ends (a link may point to a file that does not exist yet).
+std::string savedFileOf(const std::string& path, FileSystem& fs = FileSystem::host());
 
 // Keeps the bytes of a file that could not be read under a new name beside it that no
 // save ever uses ("DATA.dat.unread-20261222-101500", with "-2", "-3"... when taken) and

@@ -41,8 +41,8 @@ struct ColorRequest {
     backgroundMode = mode;
   }
   // The request a WM_CTLCOLOR or shade message carries.
+  // It is sent with sendPointer (PointerMessages.h), never posted.
   static ColorRequest& from(LParam lParam) { return *reinterpret_cast<ColorRequest*>(lParam); }
-  LParam toLParam() { return reinterpret_cast<LParam>(this); }
 };
 
 // The registered number of the shaded-panel colour request, "BWCC_CtlColor_Shade".

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/Windows1252.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/detail/PlainWidget.h"
 #include "platform/ui/detail/PostedMessage.h"
@@ -125,7 +126,7 @@ Result Window::message(Message message, WParam wParam, LParam lParam) {
     if (code == BN_CLICKED || code == ACCELERATOR_COMMAND) {
       command(static_cast<int>(wParam));
     } else {
-      notify(static_cast<int>(wParam), code);
+      controlNotified(static_cast<int>(wParam), code);
     }
     return 0;
   }
@@ -166,7 +167,7 @@ Result Window::defaultMessage(Message message, WParam wParam, LParam lParam) {
 }
 
 void Window::command(int) {}
-void Window::notify(int, int) {}
+void Window::controlNotified(int, int) {}
 bool Window::canClose() { return true; }
 void Window::setUp() {}
 
@@ -217,6 +218,11 @@ std::string Window::caption() {
 void Window::setCaption(std::string_view text) {
   const std::string terminated(text);
   send(WM_SETTEXT, 0, reinterpret_cast<LParam>(terminated.c_str()));
+}
+
+void Window::setCaptionFromUtf8(std::string_view utf8) {
+  if (QWidget* w = impl_->widget) w->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  else setCaption(platform::fromUtf8(utf8));
 }
 
 void Window::show() {

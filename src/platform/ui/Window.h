@@ -37,7 +37,7 @@ class Window {
   void post(Message message, WParam wParam = 0, LParam lParam = 0);
 
   // The handler. The base version turns WM_COMMAND into command() (code 0, clicks and
-  // accelerators) or notify() (other notification codes) and gives everything else to
+  // accelerators) or controlNotified() (other notification codes) and gives everything else to
   // defaultMessage.
   virtual Result message(Message message, WParam wParam, LParam lParam);
   // The platform's own processing of the message: for a Qt event being handled, the
@@ -47,7 +47,7 @@ class Window {
   // A command from a control (clicked), an accelerator or a menu, by id.
   virtual void command(int id);
   // A control notification other than a click (EN_CHANGE, LBN_SELCHANGE ...).
-  virtual void notify(int id, int code);
+  virtual void controlNotified(int id, int code);
   // Asked before the window closes; the base answers true.
   virtual bool canClose();
   // Runs once the widget exists (a dialog: after its controls exist and were set up).
@@ -75,6 +75,9 @@ class Window {
   // The window text through WM_GETTEXT / WM_SETTEXT (Windows-1252).
   std::string caption();
   void setCaption(std::string_view text);
+  // Shows a UTF-8 text, such as one that holds a file name as the file system spells it,
+  // whatever the code page can hold; caption() gives it back in Windows-1252.
+  void setCaptionFromUtf8(std::string_view utf8);
 
   void show();
   void hide();

@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "DistinctColours.h"
 
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Message.h"
@@ -35,7 +36,7 @@ void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
 }
 
 void CatalogFixture::startProgram() {
-  catalog::colorScheme() = catalog::decodeColorFile({});
+  catalog::colorScheme() = distinctColours();
   catalog::LoadColorScheme();
   frame = std::make_unique<catalog::MainFrame>();
   // As the program does: a polite end closes the frame once everything modal unwound.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
+#include "platform/base/Windows1252.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Message.h"
@@ -22,6 +25,31 @@ std::vector<std::string> titles(const char* prefix, int n) {
 }
 
 class ContentsWindowTest : public testsupport::CatalogFixture {};
+
+// While it lives no file can grow past a few bytes, so every save fails as on a full disk
+// (root may write anywhere, so permissions cannot make a save fail).
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = before_;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  sighandler_t previousHandler_;
+};
+
+const char* const kSaveError = "Error Saving data to a file";
 
 }  // namespace
 
@@ -203,6 +231,48 @@ TEST_F(ContentsWindowTest, LoadSavesTheCatalogueAndStartsANewNamedFile) {
   closeProgram();
   EXPECT_TRUE(std::filesystem::exists(dir.file("Other.Books.dat")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("OTHER.BOOKS.DAT")));
+}
+
+TEST_F(ContentsWindowTest, LoadKeepsACatalogueThatCouldNotBeSavedAndSaysWhy) {
+  writeCatalog({"Alpha"});
+  startProgram();
+  auto record = std::make_unique<catalog::CatalogRecord>();
+  for (const char* field : {"Beta", "Ann", "Novel"}) record->appendField(field);
+  for (int f = 3; f < catalog::kFieldCount; ++f) record->appendField("");
+  ASSERT_EQ(contents().catalog().addRecord(std::move(record)), nullptr);
+  {
+    FullDisk full;
+    ui.expectFileDialog(dir.file("Other.dat"));
+    ui.expectMessageBox("ERROR").withText(kSaveError);
+    ui.expectMessageBox("ERROR").withText("The open catalogue could not be saved to " + dir.file("DATA.dat") +
+                                          ", so no other file was loaded: its unsaved records would have been "
+                                          "lost.\rMake room on the disk or allow writing to its folder, then "
+                                          "choose Load again.");
+    pressKey('O', AltKey);
+  }
+  EXPECT_EQ(frame->caption(), "TOMEVOX - " + dir.file("DATA.dat"));
+  EXPECT_EQ(contents().catalog().letter('B').count(), 1);
+  closeProgram();
+  EXPECT_NE(readFile(dir.file("DATA.dat")).find("Beta"), std::string::npos);
+}
+
+// A catalogue that a failed save would lose nothing of does not stop Load; the caption
+// then shows the new file's folder as the file system spells it.
+TEST_F(ContentsWindowTest, LoadGoesAheadWhenNothingUnsavedWouldBeLost) {
+  writeCatalog({"Alpha"});
+  const std::string folder = dir.file("caf\xC3\xA9");  // "café" in UTF-8
+  std::filesystem::create_directory(folder);
+  startProgram();
+  {
+    FullDisk full;
+    ui.expectFileDialog(folder + "/Other.dat");
+    ui.expectMessageBox("ERROR").withText(kSaveError);
+    ui.expectMessageBox("WARNING").withText("Cannot open the data file!\rA new file will be created.");
+    pressKey('O', AltKey);
+  }
+  EXPECT_EQ(frame->caption(), "TOMEVOX - " + platform::fromUtf8(folder + "/Other.dat"));
+  EXPECT_NE(frame->caption().find("caf\xE9/Other.dat"), std::string::npos);
+  EXPECT_TRUE(shownTitles().empty());
 }
 
 TEST_F(ContentsWindowTest, HelpOpensTheHelpDocument) {

@@ -71,3 +71,21 @@ TEST_F(ColorSchemeTest, OutOfPaletteIndexBecomesTheElementsDefaultAndExtraBytesA
   indices[12] = 2;
   EXPECT_EQ(testsupport::readFile("color.lst"), encode(indices));
 }
+
+// Every element in a colour of its own (as far as sixteen colours go; the last four take
+// out-of-palette values), so an element read from or written to another's place shows.
+TEST_F(ColorSchemeTest, EveryElementIsReadAndWrittenInItsOwnPlace) {
+  std::vector<std::int32_t> indices;
+  for (int i = 0; i < catalog::kColorElementCount; ++i) indices.push_back(i < 16 ? 15 - i : 100 + i);
+  testsupport::writeFile("color.lst", encode(indices));
+  catalog::LoadColorScheme();
+  for (int i = 0; i < catalog::kColorElementCount; ++i) {
+    SCOPED_TRACE(catalog::displayNameOf(static_cast<ColorElement>(i)));
+    const std::int32_t want = i < 16 ? 15 - i : catalog::defaultIndexOf(static_cast<ColorElement>(i));
+    EXPECT_EQ(catalog::colorScheme()[i], want);
+    EXPECT_EQ(ColorOf(static_cast<ColorElement>(i)), catalog::ColorPalette(want));
+    indices[i] = want;
+  }
+  catalog::SaveColorScheme();
+  EXPECT_EQ(testsupport::readFile("color.lst"), encode(indices));
+}

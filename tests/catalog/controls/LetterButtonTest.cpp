@@ -89,9 +89,9 @@ TEST_F(LetterButtonTest, RepaintsOnlyForANewCaptionOrNewColours) {
   EXPECT_GT(paintsAfter([&] { roomy.setCaption("Bee"); }), 0);
   EXPECT_EQ(roomy.caption(), "Bee");
   const ColorPair same = roomy.colors();
-  EXPECT_EQ(paintsAfter([&] { roomy.send(catalog::kSetButtonColors, 0, catalog::toLParam(same)); }), 0);
+  EXPECT_EQ(paintsAfter([&] { platform::ui::sendPointer(roomy, catalog::kSetButtonColors, same); }), 0);
   const ColorPair other{{255, 0, 0}, {0, 0, 0}};
-  EXPECT_GT(paintsAfter([&] { roomy.send(catalog::kSetButtonColors, 0, catalog::toLParam(other)); }), 0);
+  EXPECT_GT(paintsAfter([&] { platform::ui::sendPointer(roomy, catalog::kSetButtonColors, other); }), 0);
   EXPECT_EQ(roomy.colors(), other);
 }
 

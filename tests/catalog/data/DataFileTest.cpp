@@ -265,6 +265,47 @@ TEST_F(DataFileTest, AnUnreadFileIsKeptAsideBeforeTheFirstSaveReplacesIt) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat", aside}));
 }
 
+// The damaged bytes are kept aside; the backup beside them is the last good save and
+// stays so for every save of the run, however many there are.
+TEST_F(DataFileTest, ASaveAfterAnUnreadFileLeavesTheGoodBackupAlone) {
+  catalog.startEmpty();
+  catalogtest::file(catalog, makeRecord({"Good"}));
+  catalog.save();
+  std::filesystem::rename("DATA.dat", "DATA.$$$");
+  const std::string good = readFile("DATA.$$$");
+  writeFile("DATA.dat", emptyFile().substr(0, 120));
+
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "data file missing" : "data file damaged");
+    if (missing) std::filesystem::remove("DATA.dat");
+    CatalogFile run(notices);
+    run.load();
+    if (run.status() != FileStatus::Usable) run.startEmpty();
+    catalogtest::file(run, makeRecord({"Typed after the damage"}));
+    run.save();
+    run.save();
+    ASSERT_EQ(run.status(), FileStatus::Usable);
+    EXPECT_EQ(readFile("DATA.$$$"), good);
+  }
+}
+
+TEST_F(DataFileTest, ABackupThatCannotBeMadeDoesNotStopTheSave) {
+  catalog.startEmpty();
+  catalog.save();
+  std::filesystem::create_directory("DATA.$$$");
+  catalogtest::file(catalog, makeRecord({"Saved anyway"}));
+  notices.seen.clear();
+  catalog.save();
+  EXPECT_EQ(catalog.status(), FileStatus::Usable);
+  EXPECT_EQ(notices.seen, (std::vector<Notice>{{"The data file has been saved, but its backup " + dir.file("DATA.$$$") +
+                                                   " could not be made.\rThe backup still holds the catalogue as it "
+                                                   "was before an earlier save.",
+                                               "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow}}));
+  CatalogFile reread(notices);
+  reread.load();
+  EXPECT_EQ(titlesOf(reread.letter('S')), std::vector<std::string>{"Saved anyway"});
+}
+
 TEST_F(DataFileTest, AForeignFileIsReplacedOnlyAfterItWasKeptAside) {
   const std::string foreign = fixture("catalog-foreign-creator.dat");
   writeFile("DATA.dat", foreign);

@@ -1,6 +1,7 @@
 // Fails every file operation of a catalogue save in turn, once and for good, and checks
-// that the data file and its backup survive byte for byte, that no temporary file is
-// left and that the user was told.
+// that the data file and its backup survive byte for byte (or, when only the backup could
+// not be made, that the catalogue was saved and the older backup kept), that no
+// temporary file is left and that the user was told.
 #include "CatalogTesting.h"
 #include "FaultyFileSystem.h"
 #include "TempDir.h"
@@ -58,15 +59,19 @@ TEST_F(SaveFaultTest, AnyFailedStepLeavesDataFileAndBackupAsTheyWere) {
           EXPECT_EQ(readFile("DATA.$$$"), data);
           break;
         }
+        // The older backup is never lost, and no temporary file stays behind.
+        EXPECT_EQ(readFile("DATA.$$$"), backup);
+        EXPECT_EQ(dir.entries(), entries);
+        if (catalog.status() == FileStatus::Usable) {
+          // Only making the backup failed: the catalogue is saved and the user told so.
+          ASSERT_EQ(notices.seen.size(), 1u);
+          EXPECT_EQ(notices.seen[0].caption, "WARNING");
+          EXPECT_NE(readFile("DATA.dat"), data);
+          continue;
+        }
         EXPECT_EQ(catalog.status(), FileStatus::SaveFailed);
         EXPECT_EQ(notices.seen, std::vector<platform::Notice>{saveError});
-        EXPECT_EQ(dir.entries(), entries);
         EXPECT_EQ(readFile("DATA.dat"), data);
-        // With every later call failing too, a backup already rotated cannot be put back
-        // once the final rename fails; it then holds the unchanged data file.
-        const std::string backupNow = readFile("DATA.$$$");
-        if (mode == FaultMode::Transient || before != Before::DataAndBackup) EXPECT_EQ(backupNow, backup);
-        else EXPECT_TRUE(backupNow == backup || backupNow == data);
       }
     }
   }

@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "DetailsTesting.h"
+#include "DistinctColours.h"
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/details/DetailDialog.h"
 #include "catalog/details/DetailsMessages.h"
 #include "catalog/details/SearchDialog.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/PointerMessages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -59,6 +61,7 @@ class DetailsWindowTest : public detailstest::ProgramState {
   DetailsWindowTest() { platform::testing::testApplication(); }
   void SetUp() override {
     ProgramState::SetUp();
+    catalog::colorScheme() = testsupport::distinctColours();
     frame.create();
   }
 
@@ -403,13 +406,13 @@ TEST_F(DetailsWindowTest, ColoursComeFromTheSchemeAndHelpOpensTheHelpFile) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       ColorRequest request{c.kind, c.controlId, c.controlId > 0 ? d.control(c.controlId) : nullptr};
-      ASSERT_NE(d.send(platform::ui::WM_CTLCOLOR, 0, request.toLParam()), 0);
+      ASSERT_NE(platform::ui::sendPointer(d, platform::ui::WM_CTLCOLOR, request), 0);
       EXPECT_EQ(request.backgroundColor, c.background);
       EXPECT_EQ(request.brush, platform::ui::Brush::solid(c.background));
     }
     for (const int panel : {id::leftPage, -1}) {
       ColorRequest request{ColorKind::Dialog, panel, nullptr};
-      ASSERT_NE(d.send(platform::ui::shadeColorMessage(), 0, request.toLParam()), 0);
+      ASSERT_NE(platform::ui::sendPointer(d, platform::ui::shadeColorMessage(), request), 0);
       EXPECT_EQ(request.backgroundColor,
                 catalog::ColorOf(panel == id::leftPage ? ColorElement::DWPages : ColorElement::DWToolBar));
     }

@@ -46,9 +46,8 @@ TEST(ListFile, TextsKeepEveryByte) {
 }
 
 TEST(ListFile, PutsForeignFilesInListOrder) {
-  // Out of order, a text twice, a capacity no list has, duplicates allowed by the flag,
-  // bytes after the end.
-  std::string bytes = listHeaderAndTexts(4, 30000, 2, {"b", "a", "b", "C"}) + "\x01" + "trailing";
+  // Out of order, a text twice, a capacity no list has, duplicates allowed by the flag.
+  std::string bytes = listHeaderAndTexts(4, 30000, 2, {"b", "a", "b", "C"}) + "\x01";
   const auto decoded = decodeListFile(asBytes(bytes));
   EXPECT_EQ(decoded.error, ListFileError::None);
   EXPECT_EQ(decoded.list.texts(), (std::vector<std::string>{"C", "a", "b"}));
@@ -77,6 +76,9 @@ TEST(ListFile, DamagedFilesKeepTheTextsReadWhole) {
        ListFileError::CapacityBelowCount, {"Alpha", "Beta"}},
       {"negative capacity", listHeaderAndTexts(1, -5, 1, {"Alpha"}) + std::string(1, '\0'),
        ListFileError::CapacityBelowCount, {"Alpha"}},
+      {"texts after a count of 0", listHeaderAndTexts(0, 2, 1, {"Alpha", "Beta"}) + std::string(1, '\0'),
+       ListFileError::TrailingBytes, {}},
+      {"bytes after the end", listFile({"Alpha"}, 1) + "trailing", ListFileError::TrailingBytes, {"Alpha"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -114,6 +114,8 @@ TEST_F(PickListsTest, DamagedFileIsKeptAsideAndTheListKeepsWhatWasReadWhole) {
       {"capacity below count", listHeaderAndTexts(2, 1, 1, {"Alpha", "Beta"}) + std::string(1, '\0'),
        {"Alpha", "Beta", "Unknown"}, 3},
       {"empty file", "", {"Unknown"}, 1},
+      {"texts after a count of 0", listHeaderAndTexts(0, 2, 1, {"Alpha", "Beta"}) + std::string(1, '\0'),
+       {"Unknown"}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

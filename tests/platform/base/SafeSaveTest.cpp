@@ -2,26 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "FaultyFileSystem.h"
+#include "RecordingFileSystem.h"
 #include "TempDir.h"
 
 using testsupport::FaultMode;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
+using platform::SaveResult;
 
 namespace {
 
-bool save(const std::string& path, const std::string& bytes, platform::Backup backup,
-          platform::FileSystem& fs = platform::FileSystem::host()) {
+SaveResult save(const std::string& path, const std::string& bytes, platform::Backup backup,
+                platform::FileSystem& fs = platform::FileSystem::host()) {
   return platform::replaceFile(
       path, backup,
       [&](platform::ByteSink& sink) {
         return sink.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
       },
       fs);
+}
+
+unsigned modeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
 }
 
 }  // namespace
@@ -47,10 +57,10 @@ TEST(BackupName, IsMadeFromTheFileNameNeverFromADirectory) {
 TEST(ReplaceFile, KeepsOnlyTheNewestBackup) {
   TempDir dir;
   const std::string data = dir.file("DATA.dat");
-  ASSERT_TRUE(save(data, "one", platform::Backup::Keep));
+  ASSERT_EQ(SaveResult::Saved, save(data, "one", platform::Backup::Keep));
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"DATA.dat"});
-  ASSERT_TRUE(save(data, "two", platform::Backup::Keep));
-  ASSERT_TRUE(save(data, "three", platform::Backup::Keep));
+  ASSERT_EQ(SaveResult::Saved, save(data, "two", platform::Backup::Keep));
+  ASSERT_EQ(SaveResult::Saved, save(data, "three", platform::Backup::Keep));
   EXPECT_EQ(readFile(data), "three");
   EXPECT_EQ(readFile(dir.file("DATA.$$$")), "two");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat"}));
@@ -58,14 +68,16 @@ TEST(ReplaceFile, KeepsOnlyTheNewestBackup) {
 
 TEST(ReplaceFile, WithoutBackupLeavesNoOtherFile) {
   TempDir dir;
-  ASSERT_TRUE(save(dir.file("color.lst"), "a", platform::Backup::None));
-  ASSERT_TRUE(save(dir.file("color.lst"), "b", platform::Backup::None));
+  ASSERT_EQ(SaveResult::Saved, save(dir.file("color.lst"), "a", platform::Backup::None));
+  ASSERT_EQ(SaveResult::Saved, save(dir.file("color.lst"), "b", platform::Backup::None));
   EXPECT_EQ(readFile(dir.file("color.lst")), "b");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"color.lst"});
 }
 
-// Fails every single file operation of a save in turn, once and for good, and checks
-// that the previous data file and backup survive byte for byte with nothing left over.
+// Fails every single file operation of a save in turn, once and for good. A failure before
+// the new file is in place leaves the previous files byte for byte as they were; a failure
+// after it leaves the new file and the older backup. The older backup is never lost and
+// nothing is left over.
 TEST(ReplaceFile, AnyFailedStepLeavesThePreviousFilesIntact) {
   for (const FaultMode mode : {FaultMode::Transient, FaultMode::Persistent}) {
     for (const bool hadBackup : {false, true}) {
@@ -76,29 +88,139 @@ TEST(ReplaceFile, AnyFailedStepLeavesThePreviousFilesIntact) {
         const std::string data = dir.file("DATA.dat");
         writeFile(data, "previous data");
         if (hadBackup) writeFile(dir.file("DATA.$$$"), "older backup");
-        const auto before = dir.entries();
 
         testsupport::FaultyFileSystem fs(n, mode);
-        const bool ok = save(data, "new data", platform::Backup::Keep, fs);
+        const SaveResult result = save(data, "new data", platform::Backup::Keep, fs);
         if (!fs.failed()) {
-          ASSERT_TRUE(ok);
+          ASSERT_EQ(result, SaveResult::Saved);
           EXPECT_EQ(readFile(data), "new data");
           EXPECT_EQ(readFile(dir.file("DATA.$$$")), "previous data");
           break;
         }
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(dir.entries(), before);
-        EXPECT_EQ(readFile(data), "previous data");
-        // With every later call failing too, a backup already rotated cannot be put back
-        // once the final rename fails; it then holds the unchanged data file.
+        const std::vector<std::string> withBackup = {"DATA.$$$", "DATA.dat"};
+        EXPECT_EQ(dir.entries(), hadBackup ? withBackup : std::vector<std::string>{"DATA.dat"});
         if (hadBackup) {
-          const std::string backup = readFile(dir.file("DATA.$$$"));
-          if (mode == FaultMode::Transient) EXPECT_EQ(backup, "older backup");
-          else EXPECT_TRUE(backup == "older backup" || backup == "previous data") << backup;
+          EXPECT_EQ(readFile(dir.file("DATA.$$$")), "older backup");
         }
+        ASSERT_NE(result, SaveResult::Saved);
+        EXPECT_EQ(readFile(data), result == SaveResult::Failed ? "previous data" : "new data");
       }
     }
   }
+}
+
+// A backup name taken by something a file cannot replace does not stop the save.
+TEST(ReplaceFile, SavesTheFileWhenItsBackupCannotBeMade) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  writeFile(data, "previous data");
+  std::filesystem::create_directory(dir.file("DATA.$$$"));
+  EXPECT_EQ(save(data, "new data", platform::Backup::Keep), SaveResult::SavedWithoutBackup);
+  EXPECT_EQ(readFile(data), "new data");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("DATA.$$$")));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat"}));
+}
+
+TEST(ReplaceFile, KeepExistingMakesABackupOnlyWhereThereIsNone) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  writeFile(data, "first");
+  ASSERT_EQ(save(data, "second", platform::Backup::KeepExisting), SaveResult::Saved);
+  EXPECT_EQ(readFile(dir.file("DATA.$$$")), "first");
+  ASSERT_EQ(save(data, "third", platform::Backup::KeepExisting), SaveResult::Saved);
+  EXPECT_EQ(readFile(dir.file("DATA.$$$")), "first");
+  EXPECT_EQ(readFile(data), "third");
+}
+
+// The order is what makes a save survive a crash at any moment: the new bytes are on the
+// device before any name changes, the data file never goes missing, and the directory is
+// synced after the renames.
+TEST(ReplaceFile, StepsComeInTheOrderThatSurvivesACrash) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  writeFile(data, "previous data");
+  testsupport::RecordingFileSystem fs;
+  ASSERT_EQ(save(data, "new data", platform::Backup::Keep, fs), SaveResult::Saved);
+  EXPECT_EQ(fs.steps, (std::vector<std::string>{"create temp1", "write temp1", "attributes temp1", "sync temp1",
+                                                "close temp1", "link DATA.dat temp2", "rename temp1 DATA.dat",
+                                                "rename temp2 DATA.$$$", "sync directory"}));
+
+  testsupport::RecordingFileSystem withoutBackup;
+  ASSERT_EQ(save(dir.file("color.lst"), "colours", platform::Backup::None, withoutBackup), SaveResult::Saved);
+  EXPECT_EQ(withoutBackup.steps, (std::vector<std::string>{"create temp1", "write temp1", "sync temp1",
+                                                           "close temp1", "rename temp1 color.lst",
+                                                           "sync directory"}));
+}
+
+TEST(ReplaceFile, KeepsTheModeOfTheFileItReplaces) {
+  for (const unsigned mode : {0600u, 0444u, 0640u, 0755u}) {
+    SCOPED_TRACE(testing::Message() << std::oct << mode);
+    TempDir dir;
+    const std::string data = dir.file("DATA.dat");
+    writeFile(data, "previous data");
+    ASSERT_EQ(::chmod(data.c_str(), mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(data.c_str(), &before), 0);
+    ASSERT_EQ(save(data, "new data", platform::Backup::Keep), SaveResult::Saved);
+    EXPECT_EQ(readFile(data), "new data");
+    EXPECT_EQ(modeOf(data), mode);
+    EXPECT_EQ(modeOf(dir.file("DATA.$$$")), mode);
+    struct stat after {};
+    ASSERT_EQ(::stat(data.c_str(), &after), 0);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+  }
+}
+
+// A file reached through a symbolic link (into a synced folder, say) gets the new bytes;
+// the link stays, and the save's own files are made beside the file, not the link.
+TEST(ReplaceFile, SavesThroughASymbolicLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("synced"));
+  std::filesystem::create_directory(dir.file("work"));
+  const std::string target = dir.file("synced/books.dat");
+  const std::string link = dir.file("work/DATA.dat");
+  writeFile(target, "previous data");
+  std::filesystem::create_symlink("../synced/books.dat", link);
+  ASSERT_EQ(save(link, "new data", platform::Backup::Keep), SaveResult::Saved);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(readFile(target), "new data");
+  EXPECT_EQ(readFile(dir.file("synced/books.$$$")), "previous data");
+  EXPECT_EQ(std::filesystem::read_symlink(link), "../synced/books.dat");
+  std::vector<std::string> work;
+  for (const auto& e : std::filesystem::directory_iterator(dir.file("work"))) work.push_back(e.path().filename());
+  EXPECT_EQ(work, std::vector<std::string>{"DATA.dat"});
+
+  // A link to a file that is not there yet: the file is made where the link points.
+  std::filesystem::create_symlink("../synced/new.lst", dir.file("work/color.lst"));
+  ASSERT_EQ(save(dir.file("work/color.lst"), "colours", platform::Backup::None), SaveResult::Saved);
+  EXPECT_EQ(readFile(dir.file("synced/new.lst")), "colours");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("work/color.lst")));
+
+  // Links that lead round in a circle are refused, and nothing is made.
+  std::filesystem::create_symlink("loop.b", dir.file("work/loop.a"));
+  std::filesystem::create_symlink("loop.a", dir.file("work/loop.b"));
+  EXPECT_EQ(save(dir.file("work/loop.a"), "x", platform::Backup::Keep), SaveResult::Failed);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("work/loop.a")));
+}
+
+// A directory whose path leaves only a few bytes below the system's limit.
+TEST(ReplaceFile, SavesInADirectoryWithAVeryLongPath) {
+  TempDir dir;
+  std::string deep = dir.path().string();
+  const std::string part(200, 'd');
+  while (deep.size() + 1 + part.size() < 4080) deep += "/" + part;
+  deep += "/" + std::string(4080 - deep.size() - 1, 'e');
+  ASSERT_EQ(deep.size(), 4080u);
+  std::filesystem::create_directories(deep);
+  const std::string data = deep + "/DATA.dat";
+  ASSERT_EQ(save(data, "one", platform::Backup::Keep), SaveResult::Saved);
+  ASSERT_EQ(save(data, "two", platform::Backup::Keep), SaveResult::Saved);
+  const auto bytes = platform::FileSystem::host().readAll(data);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "two");
+  const auto backup = platform::FileSystem::host().readAll(deep + "/DATA.$$$");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(std::string(backup->begin(), backup->end()), "one");
 }
 
 TEST(KeepAside, PreservesTheBytesUnderAFreshNameEachTime) {
@@ -119,14 +241,38 @@ TEST(KeepAside, PreservesTheBytesUnderAFreshNameEachTime) {
 TEST(ReplaceFile, RemovesTemporariesThatAKilledSaveLeftBehind) {
   TempDir dir;
   // pid 1 is alive (kept), a pid beyond the kernel's range is not (removed).
-  const std::string dead = dir.file(".DATA.dat.saving-2147483646-1");
-  const std::string deadBackup = dir.file(".DATA.$$$.new-2147483646-2");
-  const std::string alive = dir.file(".DATA.dat.saving-1-1");
+  const std::string dead = dir.file(".tvx-2147483646-1");
+  const std::string deadBackup = dir.file(".tvx-2147483646-2");
+  const std::string alive = dir.file(".tvx-1-1");
   const std::string unrelated = dir.file(".DATA.dat.notes");
   for (const auto& f : {dead, deadBackup, alive, unrelated}) writeFile(f, "x");
-  ASSERT_TRUE(save(dir.file("DATA.dat"), "data", platform::Backup::Keep));
+  ASSERT_EQ(SaveResult::Saved, save(dir.file("DATA.dat"), "data", platform::Backup::Keep));
   EXPECT_FALSE(std::filesystem::exists(dead));
   EXPECT_FALSE(std::filesystem::exists(deadBackup));
   EXPECT_TRUE(std::filesystem::exists(alive));
   EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
+// A save killed after its backup step and before its final rename, by a program that is
+// started again with the same process id (as a fresh sandbox gives it): the next save
+// clears what the killed one left.
+TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveOfTheSameIdLeft) {
+  struct Killed {};
+  class KilledAtTheFinalRename final : public testsupport::ForwardingFileSystem {
+   public:
+    int rename(const std::string& from, const std::string& to) override {
+      if (platform::baseNameOf(to) == "DATA.dat") throw Killed{};
+      return ForwardingFileSystem::rename(from, to);
+    }
+  } killed;
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  ASSERT_EQ(SaveResult::Saved, save(data, "one", platform::Backup::Keep));
+  ASSERT_EQ(SaveResult::Saved, save(data, "two", platform::Backup::Keep));
+  EXPECT_THROW((void)save(data, "three", platform::Backup::Keep, killed), Killed);
+  ASSERT_GT(dir.entries().size(), 2u);
+  ASSERT_EQ(SaveResult::Saved, save(data, "four", platform::Backup::Keep));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat"}));
+  EXPECT_EQ(readFile(data), "four");
+  EXPECT_EQ(readFile(dir.file("DATA.$$$")), "two");
 }

@@ -61,13 +61,14 @@ class AcceleratorTest : public ::testing::Test {
 TEST_F(AcceleratorTest, AcceleratorsWinOverTheEditAndTheDialog) {
   cell.setText("Dune");
   cell.setFocus();
+  cell.setCaretPosition(2);
   pressKey(VK_NEXT, ControlKey);
   pressKey(VK_NEXT);
   pressKey('A', ControlKey);  // not the edit's select-all
   pressKey('N', AltKey);      // not the "Fi&nd:" mnemonic
   EXPECT_EQ(contents.commands, (std::vector<int>{123, 110, 170, 124}));
   EXPECT_EQ(focusedId(), 601);
-  EXPECT_EQ(cell.selection(), (TextSelection{4, 4}));
+  EXPECT_EQ(cell.selection(), (TextSelection{2, 2}));
   // Keys without an accelerator still reach the dialog.
   pressKey('D', AltKey);
   EXPECT_EQ(contents.commands.back(), 110);

@@ -2,10 +2,15 @@
 // character filter refuse what the user types or pastes but never cut a stored text.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <functional>
 #include <string>
 
 #include "platform/testing/Input.h"
+#include "platform/testing/Picture.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keys.h"
@@ -21,6 +26,8 @@ constexpr ControlTemplate kControls[] = {
     {212, ControlKind::Edit, nullptr, 7, 40, 150, 40, style::TabStop | style::MultiLine | style::WantReturn, 0},
     {603, ControlKind::Edit, nullptr, 7, 90, 150, 12, style::ReadOnly | style::Border, 0},
     {206, ControlKind::Edit, nullptr, 7, 104, 150, 30, style::TabStop | style::MultiLine | style::VScroll, 0},
+    {211, ControlKind::ComboBox, nullptr, 7, 140, 100, 60, style::TabStop | style::Sorted, 40},
+    {604, ControlKind::Edit, nullptr, 7, 160, 150, 12, style::TabStop | style::Border, 0},
 };
 constexpr DialogTemplate kTemplate{"EDIT_DLG", "Edits", 0, 0, 200, 120, "MS Sans Serif", 8, kControls};
 
@@ -37,6 +44,8 @@ class EditTest : public ::testing::Test {
   Edit notes{dialog, 212};
   Edit cell{dialog, 603};
   Edit coAuthors{dialog, 206};
+  ComboBox publisher{dialog, 211, 40};
+  Edit series{dialog, 604};
 };
 
 // Enter belongs to the dialog (its default button) unless the edit wants it; Ctrl+Enter
@@ -138,6 +147,62 @@ TEST_F(EditTest, PasteIsCutToTheCapacity) {
   EXPECT_EQ(title.text(), "ab0123");
 }
 
+// A key with a character step (Ctrl+V is also character 22) acts once, not once for the
+// key and again for its character.
+TEST_F(EditTest, EditingKeysActOnceInEveryEditAndDropDown) {
+  struct Case {
+    const char* name;
+    std::function<void()> focus;
+    std::function<std::string()> text;
+    std::function<void(std::string_view)> setText;
+  };
+  const Case cases[] = {
+      {"single-line edit", [&] { title.setFocus(); }, [&] { return title.text(); },
+       [&](std::string_view t) { title.setText(t); }},
+      {"multi-line edit", [&] { coAuthors.setFocus(); }, [&] { return coAuthors.text(); },
+       [&](std::string_view t) { coAuthors.setText(t); }},
+      {"drop-down", [&] { publisher.setFocus(); }, [&] { return publisher.text(); },
+       [&](std::string_view t) { publisher.setText(t); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setText("12");
+    c.focus();
+    pressKey('A', ControlKey);
+    pressKey('C', ControlKey);
+    pressKey(VK_END);
+    pressKey('V', ControlKey);
+    EXPECT_EQ(c.text(), "1212");
+    pressKey(VK_BACK);
+    EXPECT_EQ(c.text(), "121");
+    pressKey('Z', ControlKey);
+    EXPECT_EQ(c.text(), "1212");
+    pressKey('A', ControlKey);
+    pressKey('X', ControlKey);
+    EXPECT_EQ(c.text(), "");
+    pressKey('V', ControlKey);
+    EXPECT_EQ(c.text(), "1212");
+  }
+}
+
+// A text longer than its edit shows its beginning: the left part of the edit looks as it
+// does when the edit holds only the words that fit there.
+TEST_F(EditTest, ALongTextIsShownFromItsBeginning) {
+  coAuthors.setFocus();
+  const auto leftPart = [&](std::string_view text) {
+    series.setText(text);
+    const std::string file = ::testing::TempDir() + "/edit-start.png";
+    EXPECT_TRUE(savePicture(series, file));
+    const QImage image(QString::fromStdString(file));
+    return image.copy(0, 0, image.width() / 3, image.height());
+  };
+  const QImage beginning = leftPart("The Left Hand of Darkness");
+  ASSERT_FALSE(beginning.isNull());
+  EXPECT_EQ(leftPart("The Left Hand of Darkness, with an introduction by the author, and notes at the end"), beginning);
+  title.setText("The Left Hand of Darkness, with an introduction by the author, and notes at the end");
+  EXPECT_EQ(title.selection(), (TextSelection{0, 0}));
+}
+
 TEST_F(EditTest, ReadOnlyEditIgnoresTypingButKeepsItsText) {
   cell.setText("Dune");
   cell.setFocus();
@@ -145,6 +210,7 @@ TEST_F(EditTest, ReadOnlyEditIgnoresTypingButKeepsItsText) {
   EXPECT_EQ(cell.text(), "Dune");
   EXPECT_TRUE(cell.isReadOnly());
   cell.setReadOnly(ReadOnly::No);
+  pressKey(VK_END);
   typeKeys("!");
   EXPECT_EQ(cell.text(), "Dune!");
 }
@@ -153,7 +219,7 @@ TEST_F(EditTest, EveryChangeNotifiesTheParent) {
   class Watcher : public Dialog {
    public:
     Watcher() : Dialog(nullptr, kTemplate) {}
-    void notify(int id, int code) override {
+    void controlNotified(int id, int code) override {
       if (code == EN_CHANGE) changes.push_back(id);
     }
     std::vector<int> changes;

@@ -28,7 +28,7 @@ class Recorder : public Window {
     return Window::message(message, wParam, lParam);
   }
   void command(int id) override { log_.push_back("command:" + std::to_string(id)); }
-  void notify(int id, int code) override { log_.push_back("notify:" + std::to_string(id) + "/" + std::to_string(code)); }
+  void controlNotified(int id, int code) override { log_.push_back("notify:" + std::to_string(id) + "/" + std::to_string(code)); }
 
  private:
   std::vector<std::string>& log_;

@@ -11,6 +11,7 @@
 #include "platform/base/AsciiCase.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PointerMessages.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/Text.h"
 
@@ -95,7 +96,8 @@ std::optional<Result> EditCore::editDefault(Message message, WParam wParam, QEve
         if (!qtReadOnly()) beep();
         return 0;
       }
-      if (key.matches(QKeySequence::Paste)) {
+      // Ctrl+V pastes in its character step (22); only Shift+Insert pastes here.
+      if (key.matches(QKeySequence::Paste) && !typesCharacter(key)) {
         pasteLimited();
         return 0;
       }
@@ -184,7 +186,7 @@ void LineEditWidget::prepareColors() {
     // The edit part of a combo box asks the combo box, which asks its parent by default.
     request.controlId = controlId();
     request.control = owner();
-    answered = owner()->send(WM_CTLCOLOR, 0, request.toLParam()) != 0;
+    answered = sendPointer(*owner(), WM_CTLCOLOR, request) != 0;
   } else {
     answered = requestColors(request);
   }

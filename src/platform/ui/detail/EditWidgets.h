@@ -66,7 +66,11 @@ class LineEditWidget : public Routed<QLineEdit>, public EditCore {
   void prepareColors() override;
 
   QString qtText() const override { return text(); }
-  void qtSetText(const QString& t) override { setText(t); }
+  // Like a Windows edit, a new text is shown from its beginning, however long.
+  void qtSetText(const QString& t) override {
+    setText(t);
+    setCursorPosition(0);
+  }
   void qtInsert(const QString& t) override { insert(t); }
   TextSelection qtSelection() const override;
   void qtSetSelection(int start, int end) override;

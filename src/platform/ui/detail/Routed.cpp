@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/ui/PainterDeviceContext.h"
+#include "platform/ui/PointerMessages.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/KeyMap.h"
 #include "platform/ui/detail/Text.h"
@@ -261,7 +262,7 @@ bool RoutedWidget::requestColors(ColorRequest& request, Message message) {
   if (parentWindow_ == nullptr) return false;
   request.controlId = id_;
   request.control = owner_;
-  return parentWindow_->send(message, 0, request.toLParam()) != 0;
+  return sendPointer(*parentWindow_, message, request) != 0;
 }
 
 void RoutedWidget::notifyParent(int code) {

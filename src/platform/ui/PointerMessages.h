@@ -1,0 +1,30 @@
+// Messages whose parameter points to an object (a colour pair, a colour request, a text).
+// They travel only through these helpers, which send and never post: the handler runs
+// while the sender's object is alive, so no pointer outlives what it points to.
+#pragma once
+
+#include "platform/ui/Message.h"
+#include "platform/ui/Window.h"
+
+namespace platform::ui {
+
+// Sends `message` to `to` with LParam pointing to `object`; the handler's result.
+template <class T>
+Result sendPointer(Window& to, Message message, T& object, WParam wParam = 0) {
+  return to.send(message, wParam, reinterpret_cast<LParam>(&object));
+}
+
+// The object that the LParam of a message sent by sendPointer points to.
+template <class T>
+T& pointedBy(LParam lParam) {
+  return *reinterpret_cast<T*>(lParam);
+}
+
+// A handler's result that points to one of its own objects, for the sender to read at
+// once with pointedBy.
+template <class T>
+Result pointerResult(T& object) {
+  return reinterpret_cast<Result>(&object);
+}
+
+}  // namespace platform::ui

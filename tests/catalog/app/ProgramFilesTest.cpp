@@ -1,0 +1,19 @@
+// The program built in the build tree finds what it shows beside itself, as an installed
+// one does: the pictures in "resources" and the help document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalog/controls/BookSpine.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Resources.h"
+
+TEST(ProgramFiles, TheBuiltProgramFindsItsPicturesAndHelpBesideItself) {
+  platform::testing::testApplication();
+  const std::string programDir = TOMEVOX_PROGRAM_DIR;
+  EXPECT_TRUE(std::filesystem::is_regular_file(programDir + "/tomevox.hlp"));
+  const std::string before = platform::ui::resourceDirectory();
+  platform::ui::setResourceDirectory(programDir + "/resources");
+  EXPECT_TRUE(platform::ui::hasBitmap(catalog::BookSpine::kPicture));
+  platform::ui::setResourceDirectory(before);
+}
