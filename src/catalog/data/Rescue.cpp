@@ -19,7 +19,7 @@ bool writeDataFile(const std::string& path, const Letters& letters, Sorting sort
   return platform::replaceFile(
       path, platform::Backup::None,
       [&](platform::ByteSink& sink) { return encodeDataFile(sink, letters, sorting, order.keyFirst, order.keyLast); },
-      fs);
+      fs) == platform::SaveResult::Saved;
 }
 
 // The kept records filed in sorted order under their letters; the few a full letter of the
