@@ -24,7 +24,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
+# The X session turns the message bus off for the programs it runs; this test needs it.
+session_bus=$DBUS_SESSION_BUS_ADDRESS
 start_x_session
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
 
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset XDG_DATA_HOME XDG_CONFIG_HOME TOMEVOX_DRIVES QT_QPA_PLATFORM
