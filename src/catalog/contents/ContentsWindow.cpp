@@ -11,6 +11,8 @@
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
 #include "catalog/details/SearchState.h"
+#include "catalog/lists/Filters.h"
+#include "catalog/lists/FiltersDialog.h"
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
@@ -46,7 +48,7 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
 
 ContentsWindow::~ContentsWindow() {
   SaveColorScheme();
-  hidden_.restoreHidden(*catalog_, notices_);
+  hidden_.restoreHidden(*catalog_);
   savePickLists();
   if (exists()) hide();
   binder_.reset();
@@ -226,7 +228,7 @@ void ContentsWindow::searchRecords() {
 
 void ContentsWindow::loadAnother() {
   if (hidden_.active()) {
-    hidden_.restoreHidden(*catalog_, notices_);
+    hidden_.restoreHidden(*catalog_);
     refreshPage();
   }
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
@@ -243,6 +245,14 @@ void ContentsWindow::loadAnother() {
   refreshPage();
   updateCaption();
   mergeListValues();
+}
+
+void ContentsWindow::chooseAndApplyFilters() {
+  if (!chooseFilters(*this)) return;
+  (void)commitPage();  // a failed commit has said so; the filter applies to what is filed
+  hidden_.hideFiltered(*catalog_, passesFilters);
+  firstIndex_ = 0;
+  refreshPage();
 }
 
 void ContentsWindow::changeColours() {
@@ -295,7 +305,8 @@ void ContentsWindow::command(int id) {
     case bookId::exit: parent()->post(WM_CLOSE); break;
     case bookId::load: loadAnother(); break;
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
-    case bookId::lists: runListsDialog(*this, *catalog_); break;
+    case bookId::lists: runListsDialog(*this, *catalog_, hidden_); break;
+    case bookId::filters: chooseAndApplyFilters(); break;
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
     case bookId::search: searchRecords(); break;

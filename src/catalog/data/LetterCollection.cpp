@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "catalog/data/Ordering.h"
 
@@ -62,6 +63,15 @@ void LetterCollection::resort(int growthStep) {
                    [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
   capacity_ = count();
   growthStep_ = growthStep;
+}
+
+std::vector<std::unique_ptr<CatalogRecord>> LetterCollection::takeAll() { return std::exchange(records_, {}); }
+
+void LetterCollection::putAll(std::vector<std::unique_ptr<CatalogRecord>> records) {
+  assert(records_.empty() && "putting records into a collection that holds some");
+  assert(static_cast<int>(records.size()) <= limit_ && "collection over its limit");
+  records_ = std::move(records);
+  while (capacity_ < count()) grow();
 }
 
 void LetterCollection::appendLoaded(std::unique_ptr<CatalogRecord> record) {
