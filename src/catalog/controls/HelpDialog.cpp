@@ -13,6 +13,7 @@ constexpr Rgb kHelpBack{0, 255, 255};
 constexpr Rgb kHelpText{0, 0, 0};
 constexpr Rgb kShadow{128, 128, 128};
 constexpr int kShadowDepth = 10;
+constexpr Message kPlaceShadows = WM_USER + 100;
 
 }  // namespace
 
@@ -39,6 +40,8 @@ HelpDialog::~HelpDialog() {
 void HelpDialog::setUp() {
   Dialog::setUp();
   makeShadows();
+  // Once more from the loop, when the window system has framed and placed the dialog.
+  post(kPlaceShadows);
 }
 
 void HelpDialog::makeShadows() {
@@ -67,6 +70,9 @@ Result HelpDialog::message(Message message, WParam wParam, LParam lParam) {
       request.brush = Brush::solid(kHelpBack);
       return 1;
     }
+    case kPlaceShadows:
+      makeShadows();
+      return 0;
     case WM_ACTIVATEAPP:
       if (wParam != 0) makeShadows();
       break;
