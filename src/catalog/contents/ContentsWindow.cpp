@@ -250,7 +250,7 @@ void ContentsWindow::loadAnother() {
 void ContentsWindow::chooseAndApplyFilters() {
   if (!chooseFilters(*this)) return;
   (void)commitPage();  // a failed commit has said so; the filter applies to what is filed
-  hidden_.hideFiltered(*catalog_, passesFilters);
+  hidden_.hideFiltered(*catalog_, FilterSet());
   firstIndex_ = 0;
   refreshPage();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class LetterCollection {
   // can always come back.
   bool full() const { return count() + heldOutside_ >= limit_; }
   int heldOutside() const { return heldOutside_; }
+  // Grows with every change of which records the collection holds or of their order.
+  std::uint64_t changes() const { return changes_; }
   void setHeldOutside(int n) { heldOutside_ = n; }
   int capacity() const { return capacity_; }
   int growthStep() const { return growthStep_; }
@@ -68,6 +71,7 @@ class LetterCollection {
   int growthStep_;
   int limit_;
   int heldOutside_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 constexpr int kLetterCount = 26;

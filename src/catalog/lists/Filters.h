@@ -4,11 +4,25 @@
 // combine with "or" inside one list and with "and" across the lists.
 #pragma once
 
+#include <array>
+
 #include "catalog/data/CatalogRecord.h"
+#include "catalog/lists/ListKind.h"
+#include "catalog/lists/TextSet.h"
 
 namespace catalog {
 
-// The test by the program-wide selections as they are now.
-bool passesFilters(const CatalogRecord& record);
+class FilterSet {
+ public:
+  // The program-wide selections as they are now, in sets fast to look up (a whole
+  // catalogue is tested at once).
+  FilterSet();
+
+  bool passes(const CatalogRecord& record) const;
+  bool operator()(const CatalogRecord& record) const { return passes(record); }
+
+ private:
+  std::array<detail::TextSet, kListKindCount> selected_;
+};
 
 }  // namespace catalog

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,7 +40,16 @@ class HiddenRecords {
 
  private:
   using Records = std::vector<std::unique_ptr<CatalogRecord>>;
-  std::array<Records, kLetterCount> records_;  // by letter, each in its letter's order
+  // What one letter gave up: its hidden records in order and, while the letter has not
+  // changed since, which of its places were hidden, so they go back without comparing.
+  struct Letter {
+    Records records;
+    std::vector<bool> hiddenAt;
+    std::uint64_t changesAfterHiding = 0;
+  };
+  void restoreLetter(LetterCollection& letter, Letter& hidden);
+
+  std::array<Letter, kLetterCount> letters_;
   bool active_ = false;
 };
 

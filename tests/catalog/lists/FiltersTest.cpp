@@ -29,9 +29,10 @@ class FiltersTest : public testing::Test, public listtest::CatalogWithRecords {
   // Titles of the records that pass, in catalogue order.
   Texts passing() {
     Texts titles;
+    const catalog::FilterSet filters;
     for (const auto& letter : catalog.letters())
       for (int i = 0; i < letter.count(); ++i)
-        if (catalog::passesFilters(letter.at(i))) titles.emplace_back(letter.at(i).title());
+        if (filters.passes(letter.at(i))) titles.emplace_back(letter.at(i).title());
     return titles;
   }
   static void select(ListKind kind, const Texts& texts) {
