@@ -1,1 +1,2 @@
 tomevox_add_benchmark(lists_merge_bench SOURCES lists_merge.cpp LIBS catalog_lists)
+tomevox_add_benchmark(filters_bench SOURCES filters_bench.cpp LIBS catalog_lists)

@@ -95,7 +95,7 @@ BENCHMARK(BM_MergeKnownValues)->Unit(benchmark::kMillisecond);
 void BM_IsValueUsedMiss(benchmark::State& state) {
   const catalog::CatalogFile& catalog = largestCatalogue();
   for (auto _ : state)
-    benchmark::DoNotOptimize(catalog::isValueUsed(catalog, catalog::ListKind::Publishers, "Nobody's Press"));
+    benchmark::DoNotOptimize(catalog::isValueUsed(catalog, catalog::HiddenRecords{}, catalog::ListKind::Publishers, "Nobody's Press"));
 }
 BENCHMARK(BM_IsValueUsedMiss)->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "catalog/app/CatalogApp.h"
+#include "catalog/colors/ColorTemplates.h"
 #include "catalog/data/CatalogTypes.h"
 #include "platform/ui/ColorRequest.h"
 
 int main(int argc, char** argv) {
   catalog::registerCatalogTypes();
+  catalog::registerColorTemplateTypes();
   platform::ui::shadeColorMessage();
 
   // --exit-after-start closes the program as soon as its first page is shown: a whole

@@ -1,7 +1,10 @@
 #include "catalog/contents/ContentsWindow.h"
 
 #include "catalog/colors/ColorScheme.h"
+#include "catalog/colors/ColorsDialog.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/controls/AboutDialog.h"
+#include "catalog/controls/HelpDialog.h"
 #include "catalog/data/Ordering.h"
 #include "catalog/data/DataFileLock.h"
 #include "catalog/data/PrintFieldSet.h"
@@ -10,6 +13,8 @@
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
 #include "catalog/details/SearchState.h"
+#include "catalog/lists/Filters.h"
+#include "catalog/lists/FiltersDialog.h"
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
@@ -37,6 +42,9 @@ platform::Notice loadRefusedNotice(const std::string& openFile) {
               "Make room on the disk or allow writing to its folder, then choose Load again.",
           "ERROR", platform::NoticeIcon::Exclamation, platform::NoticeOwner::MainWindow};
 }
+
+// The help dialog of a right click on the window itself.
+constexpr const char* kWindowHelp = "134";
 
 }  // namespace
 
@@ -233,7 +241,7 @@ void ContentsWindow::searchRecords() {
 
 void ContentsWindow::loadAnother() {
   if (hidden_.active()) {
-    hidden_.restoreHidden(*catalog_, notices_);
+    hidden_.restoreHidden(*catalog_);
     refreshPage();
   }
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
@@ -260,6 +268,24 @@ void ContentsWindow::loadAnother() {
   refreshPage();
   updateCaption();
   mergeListValues();
+}
+
+void ContentsWindow::chooseAndApplyFilters() {
+  if (!chooseFilters(*this)) return;
+  (void)commitPage();  // a failed commit has said so; the filter applies to what is filed
+  hidden_.hideFiltered(*catalog_, FilterSet());
+  firstIndex_ = 0;
+  refreshPage();
+}
+
+void ContentsWindow::changeColours() {
+  if (!changeColors(*this)) return;
+  takeSchemeColours();
+  binder_->takeSchemeColours();
+  for (int cell = 0; cell < PageBinder::kCellCount; ++cell) binder_->colourCell(cell, Highlight::No);
+  (void)commitPage();  // a failed commit has said so; the page shows what is filed
+  refreshPage();
+  invalidate();
 }
 
 void ContentsWindow::markEntry(int entry, EntryMark mark) {
@@ -299,9 +325,7 @@ bool ContentsWindow::canClose() {
 
 bool ContentsWindow::saveEverything() {
   SaveColorScheme();
-  if (!hidden_.restoreHidden(*catalog_, notices_)) {
-    for (std::unique_ptr<CatalogRecord>& record : hidden_.takeAll()) keepForRescue(std::move(record));
-  }
+  hidden_.restoreHidden(*catalog_);
   const bool listsSaved = savePickLists();
   catalog_->save();
   const bool catalogueSaved = catalog_->status() == FileStatus::Usable;
@@ -332,10 +356,13 @@ void ContentsWindow::command(int id) {
     case bookId::exit: parent()->post(WM_CLOSE); break;
     case bookId::load: loadAnother(); break;
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
-    case bookId::lists: runListsDialog(*this, *catalog_); break;
+    case bookId::lists: runListsDialog(*this, *catalog_, hidden_); break;
+    case bookId::filters: chooseAndApplyFilters(); break;
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
     case bookId::search: searchRecords(); break;
+    case bookId::colors: changeColours(); break;
+    case bookId::about: showAbout(*this); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
@@ -366,6 +393,9 @@ Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
       return 0;
     case WM_CTLCOLOR:
       return answerBookColors(ColorRequest::from(lParam), colors_);
+    case WM_RBUTTONDOWN:
+      showHelpDialog(*this, kWindowHelp);
+      return 0;
     default:
       return Dialog::message(message, wParam, lParam);
   }

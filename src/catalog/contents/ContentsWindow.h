@@ -9,13 +9,13 @@
 #include <string>
 
 #include "catalog/contents/FindBox.h"
-#include "catalog/contents/HiddenRecords.h"
 #include "catalog/contents/PageBinder.h"
 #include "catalog/contents/PageNavigation.h"
 #include "catalog/controls/BookColors.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
+#include "catalog/lists/HiddenRecords.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
@@ -104,6 +104,10 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // The Details button and a double-clicked cell: the focused entry's record, or a new one.
   void detailsOfFocusedEntry();
   void searchRecords();
+  // The Filters dialog; after OK the records it refuses are hidden.
+  void chooseAndApplyFilters();
+  // The Colours dialog; after OK every part of the window takes the new colours.
+  void changeColours();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

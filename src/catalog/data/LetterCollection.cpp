@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "catalog/data/Ordering.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<CatalogRecord> LetterCollection::insertAt(int index, std::unique
   grow();
   index = std::clamp(index, 0, count());
   records_.insert(records_.begin() + index, std::move(record));
+  ++changes_;
   return nullptr;
 }
 
@@ -46,6 +48,7 @@ std::unique_ptr<CatalogRecord> LetterCollection::take(int index) {
   assert(index >= 0 && index < count() && "record index out of range");
   auto record = std::move(records_[static_cast<std::size_t>(index)]);
   records_.erase(records_.begin() + index);
+  ++changes_;
   return record;
 }
 
@@ -55,18 +58,36 @@ int LetterCollection::indexOf(const CatalogRecord* record) const {
   return -1;
 }
 
-void LetterCollection::clear() { records_.clear(); }
+void LetterCollection::clear() {
+  records_.clear();
+  ++changes_;
+}
 
 void LetterCollection::resort(int growthStep) {
   std::stable_sort(records_.begin(), records_.end(),
                    [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
   capacity_ = count();
+  ++changes_;
   growthStep_ = growthStep;
+}
+
+std::vector<std::unique_ptr<CatalogRecord>> LetterCollection::takeAll() {
+  ++changes_;
+  return std::exchange(records_, {});
+}
+
+void LetterCollection::putAll(std::vector<std::unique_ptr<CatalogRecord>> records) {
+  assert(records_.empty() && "putting records into a collection that holds some");
+  assert(static_cast<int>(records.size()) <= limit_ && "collection over its limit");
+  records_ = std::move(records);
+  ++changes_;
+  while (capacity_ < count()) grow();
 }
 
 void LetterCollection::appendLoaded(std::unique_ptr<CatalogRecord> record) {
   assert(count() < limit_ && "loaded collection over its limit");
   records_.push_back(std::move(record));
+  ++changes_;
 }
 
 }  // namespace catalog

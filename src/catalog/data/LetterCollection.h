@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,13 @@ class LetterCollection {
 
   int count() const { return static_cast<int>(records_.size()); }
   bool empty() const { return records_.empty(); }
-  bool full() const { return count() >= limit_; }
+  // Full also counts the records of this letter a filter holds outside it, so that they
+  // can always come back.
+  bool full() const { return count() + heldOutside_ >= limit_; }
+  int heldOutside() const { return heldOutside_; }
+  // Grows with every change of which records the collection holds or of their order.
+  std::uint64_t changes() const { return changes_; }
+  void setHeldOutside(int n) { heldOutside_ = n; }
   int capacity() const { return capacity_; }
   int growthStep() const { return growthStep_; }
 
@@ -49,6 +56,11 @@ class LetterCollection {
   void resort(int growthStep);
   // Adds a record read from a file at the end, in file order; the caller has checked room.
   void appendLoaded(std::unique_ptr<CatalogRecord> record);
+  // Takes every record out, in order; capacity and growth step stay.
+  std::vector<std::unique_ptr<CatalogRecord>> takeAll();
+  // Puts `records`, already in the collection's order, in place of what it holds (which
+  // is empty); the capacity grows in growth steps as far as they need.
+  void putAll(std::vector<std::unique_ptr<CatalogRecord>> records);
   // Reserves room for `n` more records without changing the stored capacity.
   void reserve(int n) { records_.reserve(records_.size() + static_cast<std::size_t>(n)); }
 
@@ -58,6 +70,8 @@ class LetterCollection {
   int capacity_;
   int growthStep_;
   int limit_;
+  int heldOutside_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 constexpr int kLetterCount = 26;

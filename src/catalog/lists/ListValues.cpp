@@ -64,7 +64,7 @@ MergeOutcome mergeListValues(const CatalogFile& catalog) {
   return outcome;
 }
 
-bool isValueUsed(const CatalogFile& catalog, ListKind kind, std::string_view text) {
+bool isValueUsed(const CatalogFile& catalog, const HiddenRecords& hidden, ListKind kind, std::string_view text) {
   if (text.empty()) return false;
   const RecordField field = fieldOfList(kind);
   bool used = false;
@@ -72,7 +72,7 @@ bool isValueUsed(const CatalogFile& catalog, ListKind kind, std::string_view tex
     used = record.field(field) == text;
     return !used;
   });
-  return used;
+  return used || hidden.anyHas(field, text);
 }
 
 }  // namespace catalog

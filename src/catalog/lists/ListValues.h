@@ -1,7 +1,7 @@
 // The pick lists against the records of the open catalogue: the values the records use
 // join the lists after every load, and the Lists dialog asks whether a value is still in
-// use before it lets one go. Only the records filed in the 26 letters are looked at;
-// records hidden by a filter are not. Neither operation changes the current letter.
+// use before it lets one go, counting the records a filter hides too. Neither operation
+// changes the current letter.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalog/data/CatalogFile.h"
+#include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/ListKind.h"
 
 namespace catalog {
@@ -24,8 +25,8 @@ struct MergeOutcome {
 // record) while a list has room.
 MergeOutcome mergeListValues(const CatalogFile& catalog);
 
-// True when a filed record's field of that kind is exactly `text` (byte for byte, case
-// included); an empty text is never in use.
-bool isValueUsed(const CatalogFile& catalog, ListKind kind, std::string_view text);
+// True when a filed or hidden record's field of that kind is exactly `text` (byte for byte,
+// case included); an empty text is never in use.
+bool isValueUsed(const CatalogFile& catalog, const HiddenRecords& hidden, ListKind kind, std::string_view text);
 
 }  // namespace catalog

@@ -1,5 +1,6 @@
 #include "catalog/lists/ListsDialog.h"
 
+#include "catalog/controls/HelpDialog.h"
 #include "catalog/lists/PickLists.h"
 #include "platform/ui/MessageBox.h"
 
@@ -55,9 +56,10 @@ ListKind kindOfButton(int id) { return static_cast<ListKind>(id - listsId::first
 
 const platform::ui::DialogTemplate& categoriesDialog() { return kTemplate; }
 
-ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogFile& catalog)
+ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden)
     : Dialog(&parent, kTemplate),
       catalog_(catalog),
+      hidden_(hidden),
       newItem_(*this, listsId::newItem, kNewItemCapacity),
       list_(*this, listsId::list) {
   for (const ListKind kind : kListKinds)
@@ -86,7 +88,8 @@ void ListsDialog::command(int id) {
       deleteItem();
       return;
     case listsId::help:
-      return;  // the list help dialog is not there yet
+      showHelpDialog(*this, "LIST_HLP");
+      return;
     case IDOK:
       state_.apply(list_.strings());
       endDialog(IDOK);
@@ -122,7 +125,7 @@ void ListsDialog::addItem() {
 void ListsDialog::deleteItem() {
   const int line = list_.selectedIndex();
   const std::string text = line >= 0 ? list_.string(line) : std::string();
-  switch (state_.checkDeletion(catalog_, text)) {
+  switch (state_.checkDeletion(catalog_, hidden_, text)) {
     case DeletionVerdict::Ignore:
       return;
     case DeletionVerdict::InUse:
@@ -148,8 +151,8 @@ void ListsDialog::refuse(const char* text) {
   platform::ui::messageBox(this, text, "WARNING", platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
 }
 
-void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog) {
-  ListsDialog dialog(parent, catalog);
+void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden) {
+  ListsDialog dialog(parent, catalog, hidden);
   (void)dialog.execute();  // the lists changed or not; nobody needs to know which
 }
 

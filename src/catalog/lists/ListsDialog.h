@@ -30,7 +30,8 @@ inline constexpr int help = 998;
 
 class ListsDialog : public platform::ui::Dialog {
  public:
-  ListsDialog(platform::ui::Window& parent, CatalogFile& catalog);
+  // `hidden`: the records a filter hides, which keep the values they use from deletion.
+  ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
   ~ListsDialog() override;
 
   void setUp() override;
@@ -43,6 +44,7 @@ class ListsDialog : public platform::ui::Dialog {
   void refuse(const char* text);
 
   CatalogFile& catalog_;
+  const HiddenRecords& hidden_;
   ListsDialogState state_;
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
@@ -50,6 +52,6 @@ class ListsDialog : public platform::ui::Dialog {
 };
 
 // Runs the Lists dialog modally over `parent` on the open catalogue.
-void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog);
+void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
 
 }  // namespace catalog

@@ -40,9 +40,10 @@ NewItemVerdict ListsDialogState::checkNewItem(const std::vector<std::string>& li
   return distinctCount(lines) < limit ? NewItemVerdict::Add : NewItemVerdict::ListFull;
 }
 
-DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, std::string_view text) const {
+DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, const HiddenRecords& hidden,
+                                                std::string_view text) const {
   if (text.empty()) return DeletionVerdict::Ignore;
-  if (isValueUsed(catalog, chosenKind_, text)) return DeletionVerdict::InUse;
+  if (isValueUsed(catalog, hidden, chosenKind_, text)) return DeletionVerdict::InUse;
   if (text == kUnknownValue) return DeletionVerdict::StandsForEmptyField;
   return DeletionVerdict::Ask;
 }

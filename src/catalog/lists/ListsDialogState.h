@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/data/CatalogFile.h"
+#include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/SortedTextList.h"
 
@@ -44,8 +45,9 @@ class ListsDialogState {
   // Add with `text` typed while the list box holds `lines`.
   NewItemVerdict checkNewItem(const std::vector<std::string>& lines, std::string_view text) const;
 
-  // Delete with `text` the selected line (empty when none is).
-  DeletionVerdict checkDeletion(const CatalogFile& catalog, std::string_view text) const;
+  // Delete with `text` the selected line (empty when none is); records hidden by a filter
+  // count as using it too.
+  DeletionVerdict checkDeletion(const CatalogFile& catalog, const HiddenRecords& hidden, std::string_view text) const;
 
   // The user confirmed deleting `text`: it leaves the chosen list's filter selection at
   // once, whichever button closes the dialog later.

@@ -25,6 +25,16 @@ std::string_view TextSet::textAt(std::uint32_t offset) const {
   return {texts_.data() + offset + sizeof size, size};
 }
 
+bool TextSet::contains(std::string_view text) const {
+  const std::uint32_t hash = hashOf(text);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot slot = slots_[i];
+    if (slot == 0) return false;
+    if (hashOfSlot(slot) == hash && textAt(offsetOfSlot(slot)) == text) return true;
+  }
+}
+
 bool TextSet::insert(std::string_view text) {
   const std::uint32_t hash = hashOf(text);
   const std::size_t mask = slots_.size() - 1;

@@ -19,6 +19,8 @@ class TextSet {
 
   // True when `text` was not in the set; a copy of it is from now on.
   bool insert(std::string_view text);
+  // True when an equal text (byte for byte) is in the set.
+  bool contains(std::string_view text) const;
 
  private:
   // The hash in the high half (0 for an empty slot, else its lowest bit set), the text's

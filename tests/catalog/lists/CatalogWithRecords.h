@@ -1,6 +1,6 @@
 // A catalogue for the tests of the lists against records, in a temporary working
 // directory: filed records given by their title and the four fields the lists collect;
-// any notice from the catalogue fails the test.
+// any notice from the catalogue fails the test. A filter may hide some of them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "TempDir.h"
 #include "catalog/data/CatalogFile.h"
+#include "catalog/lists/HiddenRecords.h"
 
 namespace listtest {
 
@@ -40,6 +41,7 @@ class CatalogWithRecords {
   testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
   NoNotices notices;
   catalog::CatalogFile catalog{notices};
+  catalog::HiddenRecords hidden;
 };
 
 }  // namespace listtest

@@ -70,17 +70,20 @@ TEST_F(ListValuesTest, ValueIsUsedOnlyByAFiledRecordWithExactlyThatText) {
   file({"Wuthering Heights", "Bront\xEB", "", "", ""});
   catalog.setLetter('E');
 
-  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Authors, "Austen"));
-  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Authors, "Bront\xEB"));
-  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "austen"));
-  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "Penguin"));
-  EXPECT_TRUE(catalog::isValueUsed(catalog, ListKind::Publishers, "Penguin"));
-  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Categories, ""));
-  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Categories, "Unknown"));
+  EXPECT_TRUE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "Austen"));
+  EXPECT_TRUE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "Bront\xEB"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "austen"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "Penguin"));
+  EXPECT_TRUE(catalog::isValueUsed(catalog, hidden, ListKind::Publishers, "Penguin"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, hidden, ListKind::Categories, ""));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, hidden, ListKind::Categories, "Unknown"));
 
-  // A record taken out of the letters (hidden by a filter, or open in the details window) uses nothing.
+  // A record open in the details window uses nothing; one a filter hides still uses its values.
   auto taken = catalog.takeRecord(0);
-  EXPECT_FALSE(catalog::isValueUsed(catalog, ListKind::Authors, "Austen"));
+  EXPECT_FALSE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "Austen"));
   EXPECT_EQ(catalog.currentLetter(), 'E');
   ASSERT_EQ(catalog.addRecord(std::move(taken)), nullptr);
+  hidden.hideFiltered(catalog, [](const catalog::CatalogRecord& r) { return r.field(catalog::RecordField::author) != "Austen"; });
+  EXPECT_TRUE(catalog::isValueUsed(catalog, hidden, ListKind::Authors, "Austen"));
+  hidden.restoreHidden(catalog);
 }

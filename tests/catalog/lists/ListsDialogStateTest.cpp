@@ -60,7 +60,7 @@ TEST_F(ListsDialogStateTest, ConfirmedDeletionLeavesTheSelectionAtOnceEvenWithou
   {
     ListsDialogState state;
     (void)state.choose(ListKind::Categories, state.workingItems(ListKind::Authors).texts());
-    EXPECT_EQ(state.checkDeletion(catalog, "Fiction"), DeletionVerdict::Ask);
+    EXPECT_EQ(state.checkDeletion(catalog, hidden, "Fiction"), DeletionVerdict::Ask);
     state.deleteConfirmed("Fiction");
   }  // Cancel: the state goes without apply
   EXPECT_EQ(items(ListKind::Categories), (Texts{"Fiction", "Unknown"}));
@@ -88,7 +88,7 @@ TEST_F(ListsDialogStateTest, DeletionIsRefusedForTextsFiledRecordsUseAndForUnkno
     SCOPED_TRACE(testing::Message() << catalog::nameOf(c.kind) << " '" << c.text << "'");
     ListsDialogState state;
     if (c.kind != ListKind::Authors) (void)state.choose(c.kind, state.workingItems(ListKind::Authors).texts());
-    EXPECT_EQ(state.checkDeletion(catalog, c.text), c.verdict);
+    EXPECT_EQ(state.checkDeletion(catalog, hidden, c.text), c.verdict);
   }
 }
 

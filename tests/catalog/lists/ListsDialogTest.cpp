@@ -82,7 +82,7 @@ TEST_F(ListsDialogTest, OpensOnAuthorsAndSwitchesListsKeepingWhatWasAdded) {
     EXPECT_GE(listBox(d).findStringExact("Woolf"), 0);
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(ListsDialogTest, AddingPoetryTwiceGivesOneItemThatStartsUnselected) {
     EXPECT_EQ(listBox(d).count(), 3);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
   EXPECT_EQ(items(ListKind::Categories), (Texts{"Poetry", "Unknown"}));
   EXPECT_EQ(selected(ListKind::Categories), Texts{"Unknown"});
   EXPECT_TRUE(ui.messageBoxes().empty());
@@ -113,7 +113,7 @@ TEST_F(ListsDialogTest, DeletingAnAuthorAFiledRecordUsesIsRefused) {
     EXPECT_GE(listBox(d).findStringExact("Austen"), 0);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
   ASSERT_EQ(ui.messageBoxes().size(), 1u);
   EXPECT_EQ(ui.messageBoxes()[0].icon, platform::ui::MB_ICONINFORMATION);
   EXPECT_EQ(ui.messageBoxes()[0].buttons, platform::ui::MB_OK);
@@ -134,7 +134,7 @@ TEST_F(ListsDialogTest, ConfirmedDeletionThenCancelKeepsTheItemButNotItsSelectio
     EXPECT_EQ(listBox(d).string(listBox(d).selectedIndex()), "Pirsig");  // the next line moved up
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
   ASSERT_EQ(ui.messageBoxes().size(), 2u);
   EXPECT_EQ(ui.messageBoxes()[1].buttons, platform::ui::MB_YESNO);
   EXPECT_EQ(ui.messageBoxes()[1].icon, platform::ui::MB_ICONINFORMATION);
@@ -149,7 +149,7 @@ TEST_F(ListsDialogTest, UnknownCannotBeDeleted) {
     click(d, id::remove);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
 }
 
@@ -160,5 +160,5 @@ TEST_F(ListsDialogTest, NewItemTakesAtMostThirtyNineCharacters) {
     EXPECT_EQ(d.itemText(id::newItem), std::string(39, 'x'));
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog);
+  catalog::runListsDialog(frame, catalog, hidden);
 }

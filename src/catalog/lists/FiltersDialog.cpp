@@ -1,0 +1,134 @@
+#include "catalog/lists/FiltersDialog.h"
+
+#include <algorithm>
+
+#include "catalog/controls/HelpDialog.h"
+
+namespace catalog {
+namespace {
+
+namespace S = platform::ui::style;
+using K = platform::ui::ControlKind;
+using platform::ui::IDCANCEL;
+using platform::ui::IDOK;
+
+// In tab order; each panel comes before the controls that lie on it.
+constexpr platform::ui::ControlTemplate kControls[] = {
+    {-1, K::ShadedPanel, "Select List:", 4, 3, 210, 24, 0},
+    {filtersId::firstKind, K::RadioButton, "Authors", 8, 15, 45, 10, S::Group | S::TabStop},
+    {filtersId::firstKind + 1, K::RadioButton, "Categories", 55, 15, 51, 10, 0},
+    {filtersId::firstKind + 2, K::RadioButton, "Publishers", 108, 15, 51, 10, 0},
+    {filtersId::firstKind + 3, K::RadioButton, "Location", 161, 15, 48, 10, 0},
+    {-1, K::ShadedPanel, nullptr, 4, 29, 210, 141, 0},
+    {-1, K::Static, "All Items:", 10, 31, 95, 8, 0},
+    {filtersId::allItems, K::ListBox, nullptr, 10, 40, 98, 101, S::Sorted | S::VScroll | S::Border | S::Group | S::TabStop},
+    {-1, K::Static, "Selected Items:", 112, 31, 96, 8, 0},
+    {filtersId::selectedItems, K::ListBox, nullptr, 112, 40, 98, 101,
+     S::Sorted | S::VScroll | S::Border | S::Group | S::TabStop},
+    {filtersId::selectAll, K::PushButton, "&Select All", 20, 140, 36, 24, S::Group | S::TabStop},
+    {filtersId::add, K::PushButton, "&Add", 62, 140, 36, 24, S::TabStop},
+    {filtersId::unselectAll, K::PushButton, "&Unselect All", 119, 140, 36, 24, S::TabStop},
+    {filtersId::remove, K::PushButton, "&Delete", 163, 140, 36, 24, S::TabStop},
+    {-1, K::Divider, nullptr, 1, 178, 217, 1, 0},
+    {filtersId::help, K::PushButton, "&Help", 38, 184, 32, 20, S::Group | S::TabStop},
+    {IDCANCEL, K::PushButton, "&Cancel", 92, 184, 32, 20, S::TabStop},
+    {IDOK, K::PushButton, "&OK", 146, 184, 32, 20, S::DefaultButton | S::TabStop},
+};
+
+constexpr platform::ui::DialogTemplate kTemplate{
+    .name = "FILTERS_DLG",
+    .caption = "SET FILTERS FOR DISPLAYED RECORDS",
+    .x = 46,
+    .y = 18,
+    .w = 217,
+    .h = 214,
+    .controls = kControls,
+};
+
+bool isKindButton(int id) { return id >= filtersId::firstKind && id < filtersId::firstKind + kListKindCount; }
+ListKind kindOfButton(int id) { return static_cast<ListKind>(id - filtersId::firstKind + 1); }
+
+void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
+  box.clearList();
+  for (const std::string& line : lines) box.addString(line);
+  if (box.count() > 0) box.setSelectedIndex(0);
+}
+
+}  // namespace
+
+const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
+
+FiltersDialog::FiltersDialog(platform::ui::Window& parent)
+    : Dialog(&parent, kTemplate), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
+  for (const ListKind kind : kListKinds)
+    kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
+}
+
+FiltersDialog::~FiltersDialog() = default;
+
+void FiltersDialog::setUp() {
+  Dialog::setUp();
+  kindButtons_[slotOf(ListKind::Authors)]->check();
+  fillBoxes(state_.workingItems(ListKind::Authors).texts());
+}
+
+void FiltersDialog::fillBoxes(const std::vector<std::string>& selectedLines) {
+  fill(selectedItems_, selectedLines);
+  fill(allItems_, state_.allItems());
+}
+
+void FiltersDialog::command(int id) {
+  if (isKindButton(id)) {
+    // Copied first: the state replaces the texts it returned before.
+    const std::vector<std::string> shown = state_.choose(kindOfButton(id), selectedItems_.strings());
+    fillBoxes(shown);
+    return;
+  }
+  switch (id) {
+    case filtersId::add:
+      addSelected();
+      return;
+    case filtersId::remove:
+      deleteSelected();
+      return;
+    case filtersId::selectAll:
+      selectAllItems();
+      return;
+    case filtersId::unselectAll:
+      selectedItems_.clearList();
+      return;
+    case filtersId::help:
+      showHelpDialog(*this, "FILTERS_HLP");
+      return;
+    case IDOK:
+      state_.apply(selectedItems_.strings());
+      endDialog(IDOK);
+      return;
+    default:
+      Dialog::command(id);
+  }
+}
+
+void FiltersDialog::addSelected() {
+  const int line = allItems_.selectedIndex();
+  const std::string text = line >= 0 ? allItems_.string(line) : std::string();
+  if (FiltersDialogState::canAdd(selectedItems_.strings(), text)) selectedItems_.addString(text);
+}
+
+void FiltersDialog::deleteSelected() {
+  const int line = selectedItems_.selectedIndex();
+  if (line < 0) return;
+  selectedItems_.deleteString(line);
+  if (selectedItems_.count() > 0) selectedItems_.setSelectedIndex(std::min(line, selectedItems_.count() - 1));
+}
+
+void FiltersDialog::selectAllItems() {
+  fill(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
+}
+
+bool chooseFilters(platform::ui::Window& parent) {
+  FiltersDialog dialog(parent);
+  return dialog.execute() == IDOK;
+}
+
+}  // namespace catalog

@@ -1,0 +1,53 @@
+// The Filters dialog "FILTERS_DLG": for each of the four pick lists the user chooses which
+// of its values may be shown. It works on copies of the selections; only OK gives them to
+// the program. The dialog only moves texts between its list boxes and a FiltersDialogState.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "catalog/lists/FiltersDialogState.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListBox.h"
+
+namespace catalog {
+
+const platform::ui::DialogTemplate& filtersDialog();
+
+namespace filtersId {
+inline constexpr int firstKind = 102;  // radio buttons 102..105: Authors, Categories, Publishers, Location
+inline constexpr int allItems = 234;
+inline constexpr int selectedItems = 262;
+inline constexpr int selectAll = 238;
+inline constexpr int add = 237;
+inline constexpr int unselectAll = 239;
+inline constexpr int remove = 235;
+inline constexpr int help = 998;
+}  // namespace filtersId
+
+class FiltersDialog : public platform::ui::Dialog {
+ public:
+  explicit FiltersDialog(platform::ui::Window& parent);
+  ~FiltersDialog() override;
+
+  void setUp() override;
+  void command(int id) override;
+
+ private:
+  void fillBoxes(const std::vector<std::string>& selectedLines);
+  void addSelected();
+  void deleteSelected();
+  void selectAllItems();
+
+  FiltersDialogState state_;
+  platform::ui::ListBox allItems_;
+  platform::ui::ListBox selectedItems_;
+  std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+};
+
+// Runs the Filters dialog modally over `parent`; true when it ended with OK (the program's
+// selections are the new ones, to be applied to the records).
+bool chooseFilters(platform::ui::Window& parent);
+
+}  // namespace catalog
