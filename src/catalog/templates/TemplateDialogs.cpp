@@ -96,7 +96,7 @@ void LoadTemplateDialog::command(int id) {
   }
 }
 
-void LoadTemplateDialog::notify(int id, int code) {
+void LoadTemplateDialog::controlNotified(int id, int code) {
   if (id == templateId::name && code == platform::ui::LBN_DBLCLK) command(IDOK);
 }
 

@@ -52,7 +52,7 @@ class LoadTemplateDialog : public platform::ui::Dialog {
 
   void setUp() override;
   void command(int id) override;
-  void notify(int id, int code) override;
+  void controlNotified(int id, int code) override;
   // The index in the list of the name selected when the dialog ended, or -1.
   int chosen() const { return chosen_; }
 

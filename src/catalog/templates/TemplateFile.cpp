@@ -30,7 +30,7 @@ bool TemplateFile::write(const TemplateList& list) {
         encodeTemplateFile(list, format_, writer);
         return writer.flush();
       },
-      *fs_);
+      *fs_) == platform::SaveResult::Saved;
 }
 
 }  // namespace catalog
