@@ -9,8 +9,8 @@
 # accessibility bus, as a screen reader reads them.
 # Usage: real-installer.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-# The accessibility bus needs a session bus of its own.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
+# The accessibility bus needs a session bus: one of the test's own, never the user's.
+[ -n "${TOMEVOX_TEST_SESSION_BUS:-}" ] || exec env TOMEVOX_TEST_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 src=$1
 build=$2
 work=$(mktemp -d)
