@@ -11,6 +11,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/textio/TextTransferCommands.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
@@ -240,6 +241,20 @@ void ContentsWindow::loadAnother() {
   mergeListValues();
 }
 
+void ContentsWindow::exportRecords() {
+  if (commitPage()) exportCommand(*this, *catalog_);
+}
+
+void ContentsWindow::importRecords() {
+  if (!commitPage()) return;
+  importCommand(*this, *catalog_, [this] {
+    mergeListValues();
+    // Filters: while one is applied, it is applied again here (hidden_.hideFiltered with
+    // the applied selections), so that imported records that fail it are hidden.
+    refreshPage();
+  });
+}
+
 void ContentsWindow::markEntry(int entry, EntryMark mark) {
   binder_->colourEntry(entry, mark == EntryMark::Highlighted ? Highlight::Yes : Highlight::No);
 }
@@ -284,6 +299,8 @@ void ContentsWindow::command(int id) {
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
     case bookId::search: searchRecords(); break;
+    case bookId::exportText: exportRecords(); break;
+    case bookId::importText: importRecords(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

@@ -94,6 +94,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // The Details button and a double-clicked cell: the focused entry's record, or a new one.
   void detailsOfFocusedEntry();
   void searchRecords();
+  // Export and Import: the records of the 26 letters to a text file, and back.
+  void exportRecords();
+  void importRecords();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

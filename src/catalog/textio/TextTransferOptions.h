@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "catalog/data/RecordField.h"
 
@@ -23,6 +24,23 @@ struct TextTransferOptions {
   bool delimited() const { return delimiter != 0; }
   friend bool operator==(const TextTransferOptions&, const TextTransferOptions&) = default;
 };
+
+// What the options dialog shows: which separator and delimiter button is checked, the
+// text of each "Other" box, and the field boxes.
+enum class SeparatorChoice { Tabs, Commas, Other };
+enum class DelimiterChoice { Nothing, Quotes, Other };
+struct TextTransferChoices {
+  SeparatorChoice separator = SeparatorChoice::Tabs;
+  std::string otherSeparator;
+  DelimiterChoice delimiter = DelimiterChoice::Nothing;
+  std::string otherDelimiter;
+  std::array<bool, kFieldCount> fields{true, true, true, true, true, true, true,
+                                       true, true, true, true, true, true, true};
+};
+
+// The options the choices stand for: an "Other" box gives its first byte, 0 when empty
+// (for the delimiter: none).
+TextTransferOptions optionsFrom(const TextTransferChoices& choices);
 
 // The program-wide options.
 TextTransferOptions& textTransferOptions();
