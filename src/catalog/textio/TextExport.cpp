@@ -13,11 +13,13 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr int kRecordsPerProgressStep = 2048;
 
-// Which bytes of a field's text the line cannot carry as they are; they become spaces.
+// Which bytes of a field's text the line cannot carry as they are, and what stands in
+// for them: a space, or '_' when the space itself separates the fields.
 struct Blanked {
   bool lineBreaks = false;
   bool separator = false;
   char separatorByte = 0;
+  char standIn() const { return separator && separatorByte == ' ' ? '_' : ' '; }
   bool operator()(char c) const {
     return (lineBreaks && (c == kCr || c == kLf)) || (separator && c == separatorByte);
   }
@@ -33,7 +35,7 @@ bool appendFieldText(std::string_view text, const Blanked& blanked, char delimit
   }
   for (const char c : text) {
     if (blanked(c)) {
-      line.push_back(' ');
+      line.push_back(blanked.standIn());
       continue;
     }
     line.push_back(c);
@@ -75,6 +77,7 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
   if (form == TextForm::Utf8WithBom) out.bytes(kUtf8Bom);
   std::string line;
   std::uint64_t done = 0;
+  bool startsWithBom = false;
   for (const LetterCollection& letter : catalog.letters()) {
     for (int i = 0; i < letter.count(); ++i) {
       line.clear();
@@ -82,6 +85,7 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
       if (form == TextForm::Utf8WithBom) {
         out.bytes(platform::toUtf8(line));
       } else {
+        if (done == 0) startsWithBom = line.starts_with(kUtf8Bom);
         scan.feed({reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
         out.bytes(line);
       }
@@ -96,7 +100,7 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
   }
   if (!out.flush()) return result;
   result.status = ExportStatus::Written;
-  result.readsAsUtf8 = form == TextForm::Windows1252 && scan.looksLikeUtf8();
+  result.readsAsUtf8 = form == TextForm::Windows1252 && (scan.looksLikeUtf8() || startsWithBom);
   return result;
 }
 

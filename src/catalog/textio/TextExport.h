@@ -2,8 +2,9 @@
 // letters, in catalogue order, the included fields in field order, each one delimited
 // when the options say so and followed by the separator, then CR LF. So that what is
 // written reads back as it was: a delimiter inside a field is doubled; without
-// delimiters a separator, CR or LF inside a field becomes a space; in the long fields
-// every CR and LF becomes a space. Such fields are counted as changed.
+// delimiters a separator, CR or LF inside a field becomes a space ('_' when the space is
+// the separator); in the long fields every CR and LF becomes a space. Such fields are
+// counted as changed.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,8 @@ struct ExportOutcome {
 };
 
 // Writes the catalogue's text to `sink` in `form`. Written: every line reached the sink;
-// `readsAsUtf8` tells whether the Windows-1252 bytes written would pass for UTF-8.
+// `readsAsUtf8` tells whether the Windows-1252 bytes written would pass for UTF-8 (valid
+// UTF-8, or starting with the bytes of the byte-order mark).
 struct WrittenText {
   ExportStatus status = ExportStatus::Failed;
   std::size_t changedFields = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "catalog/data/Ordering.h"
@@ -76,28 +77,23 @@ Pass readPieces(TextSource& source, std::uint64_t& done, std::uint64_t total, pl
   }
 }
 
-bool startsWithBom(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= kUtf8Bom.size() && std::equal(kUtf8Bom.begin(), kUtf8Bom.end(), bytes.begin(),
-                                                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
-}
-
 ImportStatus statusOf(Pass pass) { return pass == Pass::Cancelled ? ImportStatus::Cancelled : ImportStatus::ReadFailed; }
 
 }  // namespace
 
 ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTransferOptions& options,
                          platform::Progress& progress) {
-  // First pass: the encoding. A byte-order mark settles it at once.
-  bool bom = false;
-  bool first = true;
+  // First pass: the encoding. A byte-order mark settles it.
+  std::string head;  // the first bytes, as far as the mark goes
   Utf8Scan scan;
   std::uint64_t done = 0;
   std::uint64_t total = source.size() * 2;
   const Pass scanned = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
-    if (first) bom = startsWithBom(bytes);
-    first = false;
-    if (!bom) scan.feed(bytes);
+    const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head.size());
+    head.append(reinterpret_cast<const char*>(bytes.data()), wanted);
+    scan.feed(bytes);
   });
+  const bool bom = head == kUtf8Bom;
   if (scanned != Pass::Done) return {statusOf(scanned)};
   if (!source.rewind()) return {ImportStatus::ReadFailed};
 
@@ -107,10 +103,11 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
   if (bom || scan.looksLikeUtf8()) {
     Utf8To1252 decoder;
     Utf8To1252::Output text;
-    bool skipBom = bom;
+    std::size_t markLeft = bom ? kUtf8Bom.size() : 0;
     parsed = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
-      if (skipBom) bytes = bytes.subspan(std::min(bytes.size(), kUtf8Bom.size()));
-      skipBom = false;
+      const std::size_t skipped = std::min(bytes.size(), markLeft);
+      bytes = bytes.subspan(skipped);
+      markLeft -= skipped;
       text.clear();
       decoder.feed(bytes, text);
       parser.feed(text.bytes, text.replaced);

@@ -65,6 +65,8 @@ TEST_F(TextExportTest, LinesUnderEachOption) {
       {"separator without delimiter becomes a space", {"A,B"}, withFields(kComma, 0, {RecordField::title}), "A B,\r\n", 1},
       {"line breaks of a short field stay inside quotes", {"A\r\nB"}, withFields(kTab, kQuote, {RecordField::title}),
        "\"A\r\nB\"\t\r\n", 0},
+      {"with the space as separator its stand-in is '_'", {"A B\rC"}, withFields(' ', 0, {RecordField::title}),
+       "A_B_C \r\n", 1},
       {"line breaks without delimiter become spaces", {"A\r\nB"}, withFields(kTab, 0, {RecordField::title}),
        "A  B\t\r\n", 1},
       {"line breaks of a long field always become spaces",
@@ -147,6 +149,14 @@ TEST_F(TextExportTest, TextThatWouldPassForUtf8IsWrittenAsUtf8AndReadsBackByteFo
   EXPECT_EQ(outcome.added, 1u);
   EXPECT_EQ(outcome.changedFields, 0u);
   EXPECT_EQ(textiotest::contentsOf(back), textiotest::contentsOf(catalog));
+
+  // A first title starting with the mark's three bytes ("ï»¿") takes the UTF-8 form too.
+  CatalogFile marked(notices);
+  catalogtest::file(marked, makeRecord({"\xEF\xBB\xBF" "Caf\xE9"}));
+  ASSERT_EQ(catalog::exportText("mark.txt", marked, options, progress).status, ExportStatus::Written);
+  CatalogFile markedBack(notices);
+  EXPECT_EQ(textiotest::importString(readFile("mark.txt"), markedBack, options).changedFields, 0u);
+  EXPECT_EQ(textiotest::contentsOf(markedBack), textiotest::contentsOf(marked));
 
   // One byte that is not UTF-8 anywhere in the text keeps the plain form.
   catalogtest::file(catalog, makeRecord({"Caf\xE9"}));

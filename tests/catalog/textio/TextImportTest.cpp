@@ -67,6 +67,15 @@ TEST_F(TextImportTest, ForeignFilesImportWhatTheyHold) {
   }
 }
 
+TEST_F(TextImportTest, AMarkSplitOverReadsIsStillAMark) {
+  textiotest::MemorySource source(fixture("utf8-bom.csv"), 1);
+  platform::NoProgress progress;
+  const auto outcome = catalog::importText(source, catalog, withFields(kComma, kQuote, {RecordField::title}), progress);
+  EXPECT_EQ(outcome.added, 2u);
+  EXPECT_EQ(catalog.letter('C').count(), 1);
+  EXPECT_EQ(catalog.letter('C').at(0).title(), "Caf\xE9");
+}
+
 TEST_F(TextImportTest, BinaryGarbageGivesOnlyRecordsTheCatalogueCanHold) {
   for (const TextTransferOptions& options : {TextTransferOptions{}, withFields(kComma, kQuote, {RecordField::title, RecordField::notes})}) {
     CatalogFile into(notices);

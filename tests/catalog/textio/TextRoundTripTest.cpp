@@ -57,7 +57,7 @@ std::string travelled(std::string text, int field, const TextTransferOptions& op
     const bool lineBreak = c == '\r' || c == '\n';
     if ((lineBreak && (catalog::isLongField(field) || !options.delimited())) ||
         (!options.delimited() && c == static_cast<char>(options.separator)))
-      c = ' ';
+      c = !options.delimited() && options.separator == ' ' ? '_' : ' ';
   }
   return text;
 }
@@ -75,7 +75,7 @@ TEST(TextRoundTripTest, EveryRecordComesBackUnderEveryOption) {
                                                              RecordField::critics, RecordField::location});
   TextTransferOptions noTitle = all;
   noTitle.included[0] = false;
-  for (const std::uint8_t separator : {catalog::kTab, catalog::kComma, std::uint8_t{0}, kSection}) {
+  for (const std::uint8_t separator : {catalog::kTab, catalog::kComma, std::uint8_t{0}, kSection, std::uint8_t{' '}}) {
     for (const std::uint8_t delimiter : {std::uint8_t{0}, catalog::kQuote, std::uint8_t{'\''}, kSection}) {
       if (delimiter == separator) continue;
       for (const TextTransferOptions* fields : {&all, &some, &noTitle}) {

@@ -3,6 +3,7 @@
 // into a string.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
