@@ -2,6 +2,8 @@
 // the file holds, the records it gives fit the catalogue (a title, no field beyond what
 // the details window takes, no NUL), the pieces the file arrives in change nothing, and
 // exporting them and importing the export gives them back as the export's rules say.
+// The first four bytes choose the options: separator (1 TAB, 2 comma, else a typed byte or
+// 0), delimiter (1 quote, else a typed byte or none), and a mask of the fields left out.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
