@@ -1,6 +1,7 @@
 #include "catalog/textio/TextEncoding.h"
 
 #include <array>
+#include <cstring>
 
 #include "platform/base/Windows1252.h"
 
@@ -45,8 +46,17 @@ int byteOf1252(char32_t codePoint) {
 }
 
 void Utf8Scan::feed(std::span<const std::uint8_t> bytes) {
-  for (const std::uint8_t b : bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (!valid_) return;
+    // Plain ASCII, eight bytes at a time.
+    if (pending_ == 0) {
+      std::uint64_t word;
+      while (i + sizeof word <= bytes.size() && (std::memcpy(&word, bytes.data() + i, sizeof word), (word & kHighBits) == 0))
+        i += sizeof word;
+      if (i == bytes.size()) return;
+    }
+    const std::uint8_t b = bytes[i];
     if (pending_ > 0) {
       if (b < lowest_ || b > highest_) {
         valid_ = false;

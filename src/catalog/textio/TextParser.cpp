@@ -1,5 +1,6 @@
 #include "catalog/textio/TextParser.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "catalog/lists/PickLists.h"
@@ -20,13 +21,40 @@ TextParser::TextParser(const TextTransferOptions& options, Sink sink)
     : options_(options), sink_(std::move(sink)), state_(options.delimited() ? State::SeekDelimiter : State::Text) {
   for (int field = 0; field < kFieldCount; ++field)
     if (options_.included[static_cast<std::size_t>(field)]) included_.push_back(field);
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<std::uint8_t>(b);
+    plainText_[c] = c != options_.separator && !isLineEnd(c) && !isDroppedControl(c);
+    plainToken_[c] = c != options_.delimiter && c != kNul;
+    notLineEnd_[c] = !isLineEnd(c);
+  }
   startRecord();
 }
 
 void TextParser::feed(std::span<const std::uint8_t> bytes) {
   // Nothing can be read into no fields.
   if (included_.empty()) return;
-  for (const std::uint8_t c : bytes) byte(c);
+  const std::uint8_t* p = bytes.data();
+  const std::uint8_t* const end = p + bytes.size();
+  while (p < end) {
+    // Runs of plain text, and lines being skipped, go in one step.
+    const ByteSet* plain = nullptr;
+    if (!afterCr_) {
+      if (state_ == State::Text) plain = &plainText_;
+      else if (state_ == State::Token) plain = &plainToken_;
+      else if (state_ == State::SkipLine) plain = &notLineEnd_;
+    }
+    if (plain != nullptr) {
+      const std::uint8_t* run = p;
+      while (run < end && (*plain)[*run]) ++run;
+      if (run != p) {
+        if (state_ != State::SkipLine) appendRun(p, static_cast<std::size_t>(run - p));
+        if (state_ == State::Text) lineStarted_ = true;
+        p = run;
+        continue;
+      }
+    }
+    byte(*p++);
+  }
 }
 
 void TextParser::feed(std::span<const std::uint8_t> bytes, std::span<const std::size_t> replaced) {
@@ -138,6 +166,12 @@ void TextParser::append(std::uint8_t c) {
   else tokenChanged_ = true;
 }
 
+void TextParser::appendRun(const std::uint8_t* bytes, std::size_t n) {
+  const std::size_t room = tokenCapacity_ - std::min(tokenCapacity_, token_.size());
+  if (n > room) tokenChanged_ = true;
+  token_.append(reinterpret_cast<const char*>(bytes), std::min(n, room));
+}
+
 void TextParser::startRecord() {
   position_ = 0;
   tokenCapacity_ = included_.empty() ? 0 : importCapacity(included_.front());
@@ -159,12 +193,13 @@ void TextParser::makeRecord(bool needsTitle) {
   std::string& title = values_[fieldIndex(RecordField::title)];
   if (!needsTitle || !title.empty()) {
     if (title.empty()) title = kUnknownValue;
-    ParsedRecord parsed{std::make_unique<CatalogRecord>(), 0};
-    for (int field = 0; field < kFieldCount; ++field) {
-      const auto f = static_cast<std::size_t>(field);
-      parsed.record->appendField(values_[f]);
+    std::array<std::string_view, kFieldCount> fields;
+    ParsedRecord parsed;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      fields[f] = values_[f];
       parsed.changedFields += changed_[f] ? 1 : 0;
     }
+    parsed.record = CatalogRecord::withFields(fields);
     sink_(std::move(parsed));
   }
   for (std::string& value : values_) value.clear();

@@ -48,6 +48,7 @@ class TextParser {
   void undelimitedByte(std::uint8_t c);
   void delimitedByte(std::uint8_t c);
   void append(std::uint8_t c);
+  void appendRun(const std::uint8_t* bytes, std::size_t n);
   void nextField();
   bool pastLast() const { return position_ >= included_.size(); }
   void startRecord();
@@ -56,8 +57,13 @@ class TextParser {
   void lineEnd();
   void tokenEnd();
 
+  using ByteSet = std::array<bool, 256>;
+
   TextTransferOptions options_;
   Sink sink_;
+  ByteSet plainText_{};   // bytes that only add to the field, without a delimiter
+  ByteSet plainToken_{};  // bytes that only add to the field, between delimiters
+  ByteSet notLineEnd_{};
   std::vector<int> included_;  // the included fields, in order
   std::size_t position_ = 0;   // index into included_ of the field being read
   std::array<std::string, kFieldCount> values_;
