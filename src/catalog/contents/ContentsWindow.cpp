@@ -18,6 +18,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/textio/TextTransferCommands.h"
 #include "platform/base/Windows1252.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
@@ -288,6 +289,20 @@ void ContentsWindow::changeColours() {
   invalidate();
 }
 
+void ContentsWindow::exportRecords() {
+  if (commitPage()) exportCommand(*this, *catalog_);
+}
+
+void ContentsWindow::importRecords() {
+  if (!commitPage()) return;
+  importCommand(*this, *catalog_, [this] {
+    mergeListValues();
+    // Imported records that fail the applied filter are hidden like the rest.
+    if (hidden_.active()) hidden_.hideFiltered(*catalog_, FilterSet());
+    refreshPage();
+  });
+}
+
 void ContentsWindow::markEntry(int entry, EntryMark mark) {
   binder_->colourEntry(entry, mark == EntryMark::Highlighted ? Highlight::Yes : Highlight::No);
 }
@@ -363,6 +378,8 @@ void ContentsWindow::command(int id) {
     case bookId::search: searchRecords(); break;
     case bookId::colors: changeColours(); break;
     case bookId::about: showAbout(*this); break;
+    case bookId::exportText: exportRecords(); break;
+    case bookId::importText: importRecords(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

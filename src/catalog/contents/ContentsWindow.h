@@ -108,6 +108,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void chooseAndApplyFilters();
   // The Colours dialog; after OK every part of the window takes the new colours.
   void changeColours();
+  // Export and Import: the records of the 26 letters to a text file, and back.
+  void exportRecords();
+  void importRecords();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

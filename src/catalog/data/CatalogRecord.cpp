@@ -1,5 +1,6 @@
 #include "catalog/data/CatalogRecord.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -66,6 +67,24 @@ std::unique_ptr<CatalogRecord> CatalogRecord::copy() const {
     twin->replaceFields(std::move(bytes), size_, count_);
   }
   return twin;
+}
+
+std::unique_ptr<CatalogRecord> CatalogRecord::withFields(std::span<const std::string_view> fields) {
+  assert(fields.size() <= static_cast<std::size_t>(LetterCollection::kMaxCount) && "too many fields");
+  auto record = std::make_unique<CatalogRecord>(static_cast<int>(fields.size()));
+  std::uint32_t size = 0;
+  for (const std::string_view text : fields) size += 2 + static_cast<std::uint32_t>(std::min(text.size(), kMaxFieldLength));
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::uint8_t* p = bytes.get();
+  for (std::string_view text : fields) {
+    text = text.substr(0, kMaxFieldLength);
+    p[0] = static_cast<std::uint8_t>(text.size() & 0xFF);
+    p[1] = static_cast<std::uint8_t>(text.size() >> 8);
+    if (!text.empty()) std::memcpy(p + 2, text.data(), text.size());
+    p += 2 + text.size();
+  }
+  record->replaceFields(std::move(bytes), size, static_cast<int>(fields.size()));
+  return record;
 }
 
 std::string_view CatalogRecord::field(int index) const {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "catalog/data/RecordField.h"
@@ -33,6 +34,10 @@ class CatalogRecord {
   // Records live in a pool of equal slots (a large catalogue holds hundreds of thousands).
   static void* operator new(std::size_t size);
   static void operator delete(void* record) noexcept;
+
+  // A new record holding `fields` in order (each cut at kMaxFieldLength), built at once
+  // rather than field by field; takes the next serial number like any new record.
+  [[nodiscard]] static std::unique_ptr<CatalogRecord> withFields(std::span<const std::string_view> fields);
 
   // A new record holding a copy of every field of this one, in order, with a serial of its own.
   [[nodiscard]] std::unique_ptr<CatalogRecord> copy() const;

@@ -34,6 +34,18 @@ std::unique_ptr<CatalogRecord> LetterCollection::insertSorted(std::unique_ptr<Ca
   return insertAt(static_cast<int>(at - records_.begin()), std::move(record));
 }
 
+void LetterCollection::mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records) {
+  assert(count() + static_cast<int>(records.size()) <= limit_ && "merged collection over its limit");
+  const auto held = static_cast<std::ptrdiff_t>(records_.size());
+  records_.reserve(records_.size() + records.size());
+  for (auto& record : records) {
+    grow();
+    records_.push_back(std::move(record));
+  }
+  std::inplace_merge(records_.begin(), records_.begin() + held, records_.end(),
+                     [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
+}
+
 std::unique_ptr<CatalogRecord> LetterCollection::insertAt(int index, std::unique_ptr<CatalogRecord> record) {
   assert(record && "filing a null record");
   if (full()) return record;

@@ -42,6 +42,10 @@ class LetterCollection {
   // Files `record` after every record that does not compare greater; gives it back
   // untouched when the collection is full, else returns null.
   [[nodiscard]] std::unique_ptr<CatalogRecord> insertSorted(std::unique_ptr<CatalogRecord> record);
+  // Files many records at once, each after every held record that does not compare
+  // greater, as insertSorted one by one would but in one pass; `records` are already in
+  // the catalogue's order and the caller has checked that they fit.
+  void mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records);
   // Inserts at `index` (clamped to 0..count()); gives the record back when full.
   [[nodiscard]] std::unique_ptr<CatalogRecord> insertAt(int index, std::unique_ptr<CatalogRecord> record);
   // Takes the record at `index` out; the records after it move up by one.

@@ -212,10 +212,10 @@ void UiDriver::messageBoxAtEnd(const platform::ui::MessageBoxRequest& request, i
   messageBoxesAtEnd_.push_back(recordOf(request, answer));
 }
 
-std::optional<std::string> UiDriver::openFile(Window*, std::string_view pattern) {
-  fileDialogs_.emplace_back(pattern);
+std::optional<std::string> UiDriver::fileDialog(const platform::ui::FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
   if (files_.empty()) {
-    ADD_FAILURE() << "unexpected file dialog (" << pattern << "); cancelled";
+    ADD_FAILURE() << "unexpected file dialog \"" << request.caption << "\" (" << request.pattern << "); cancelled";
     return std::nullopt;
   }
   FileAnswer answer = std::move(files_.front());

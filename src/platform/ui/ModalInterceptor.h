@@ -1,5 +1,5 @@
 // The seam through which the test driver (platform/testing) takes over everything that
-// would wait for the user: modal dialogs, message boxes, the file dialog and the help
+// would wait for the user: modal dialogs, message boxes, the file dialogs and the help
 // window. The program never uses it; without an interceptor the real windows appear. A
 // polite end (ProgramEnd.h) still unwinds what the interceptor holds: it never asks the
 // interceptor for a box or dialog once the program is ending.
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 
 namespace platform::ui {
@@ -37,8 +38,8 @@ class ModalInterceptor {
     (void)request;
     (void)answer;
   }
-  // Answers the open-file dialog.
-  virtual std::optional<std::string> openFile(Window* owner, std::string_view pattern) = 0;
+  // Answers an open-file or save-file dialog.
+  virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
   // Takes a help request instead of opening the help window.
   virtual void showHelp(Window* owner, std::string_view fileName) = 0;
 };

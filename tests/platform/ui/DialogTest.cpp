@@ -128,6 +128,14 @@ TEST_F(DialogTest, MnemonicOfACheckBoxTogglesIt) {
   EXPECT_EQ(dialog.commands, (std::vector<int>{304}));
 }
 
+TEST_F(DialogTest, ACheckBoxTakesAClickAnywhereInItsRectangle) {
+  CheckBox box(dialog, 304);
+  const Rect r = *dialog.itemRect(304);
+  // Far right of the box, past its text ("&Check" is short).
+  clickAt(dialog, dialog.screenToClient({r.right - 2, r.top + r.height() / 2}));
+  EXPECT_TRUE(box.isChecked());
+}
+
 TEST_F(DialogTest, ItemsAreReachableByIdWithoutBoundObjects) {
   dialog.setItemText(113, "&Find");
   EXPECT_EQ(dialog.itemText(113), "&Find");

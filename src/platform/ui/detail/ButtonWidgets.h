@@ -38,6 +38,9 @@ class ButtonWidget : public Routed<QtButton>, public ButtonCore {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // As on Windows, the whole rectangle of a check box or radio button takes the click,
+  // not only its mark and text.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
  private:
   std::string text_;

@@ -1,0 +1,113 @@
+#include "catalog/textio/TextTransferCommands.h"
+
+#include <optional>
+
+#include "catalog/textio/ExportImportDialog.h"
+#include "catalog/textio/TextExport.h"
+#include "catalog/textio/TextImport.h"
+#include "platform/base/FileSystem.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressBox.h"
+
+namespace catalog {
+namespace {
+
+using namespace platform::ui;
+
+constexpr const char* kPattern = "*.txt";
+
+void inform(Window& owner, const std::string& text) { messageBox(&owner, text, "Information", MB_OK | MB_ICONINFORMATION); }
+void fail(Window& owner, const char* text) { messageBox(&owner, text, "Error", MB_OK | MB_ICONSTOP); }
+
+std::string countOf(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string exportCompletedText(std::size_t changedFields) {
+  std::string text = "Export Completed.";
+  if (changedFields > 0)
+    text += "\r" + countOf(changedFields, "field was", "fields were") +
+            " written with spaces in place of line breaks or separators.";
+  return text;
+}
+
+std::string importCompletedText(std::size_t changedFields, std::size_t notFiled) {
+  std::string text = "Import Completed.";
+  if (changedFields > 0)
+    text += "\r" + countOf(changedFields, "field was", "fields were") +
+            " changed: cut to length, control characters dropped or characters the catalogue cannot hold shown as \"?\".";
+  if (notFiled > 0)
+    text += "\r" + countOf(notFiled, "record was", "records were") + " not added: their letter holds 16380 records.";
+  return text;
+}
+
+bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
+                   Window& owner) {
+  if (platform::FileSystem::host().exists(fileName) &&
+      messageBox(nullptr, "File Exists. Overwrite?", "Warning", MB_YESNO | MB_ICONINFORMATION) != IDYES)
+    return false;
+  ExportOutcome outcome;
+  {
+    ProgressBox progress(&owner, "Export", "Writing the records ...");
+    outcome = exportText(fileName, catalog, options, progress);
+  }
+  switch (outcome.status) {
+    case ExportStatus::Written:
+      inform(owner, exportCompletedText(outcome.changedFields));
+      return true;
+    case ExportStatus::Cancelled:
+      return false;
+    case ExportStatus::Failed:
+      fail(owner, "Export Failed! The file could not be written.");
+      return false;
+  }
+  return false;
+}
+
+bool importCatalog(const std::string& fileName, CatalogFile& catalog, const TextTransferOptions& options,
+                   Window& owner, const std::function<void()>& recordsAdded) {
+  std::unique_ptr<TextSource> source = openTextFile(fileName);
+  if (!source) {
+    fail(owner, "Import Failed! Text file in the wrong format.");
+    return false;
+  }
+  ImportOutcome outcome;
+  {
+    ProgressBox progress(&owner, "Import", "Reading the records ...");
+    outcome = importText(*source, catalog, options, progress);
+  }
+  source.reset();
+  switch (outcome.status) {
+    case ImportStatus::Imported:
+      if (outcome.added > 0) recordsAdded();
+      inform(owner, importCompletedText(outcome.changedFields, outcome.notFiled));
+      return true;
+    case ImportStatus::Cancelled:
+      return false;
+    case ImportStatus::ReadFailed:
+      fail(owner, "Import Failed! The file could not be read to its end; nothing was added.");
+      return false;
+  }
+  return false;
+}
+
+void exportCommand(Window& owner, const CatalogFile& catalog) {
+  const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
+  if (!options) return;
+  const std::optional<std::string> name = saveFileDialog(&owner, "Export To File", kPattern);
+  if (!name) return;
+  (void)exportCatalog(*name, catalog, *options, owner);
+}
+
+void importCommand(Window& owner, CatalogFile& catalog, const std::function<void()>& recordsAdded) {
+  const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
+  if (!options) return;
+  const std::optional<std::string> name = openFileDialog(&owner, kPattern, "Import From File");
+  if (!name) return;
+  (void)importCatalog(*name, catalog, *options, owner, recordsAdded);
+}
+
+}  // namespace catalog

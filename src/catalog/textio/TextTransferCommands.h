@@ -1,0 +1,41 @@
+// The contents window's Export and Import commands: the options dialog, the file dialog,
+// the work with its progress box, and every message the user sees about it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "catalog/data/CatalogFile.h"
+#include "catalog/textio/TextTransferOptions.h"
+
+namespace platform::ui {
+class Window;
+}
+
+namespace catalog {
+
+// Options, then "Export To File", then exportCatalog.
+void exportCommand(platform::ui::Window& owner, const CatalogFile& catalog);
+
+// Options, then "Import From File", then importCatalog.
+void importCommand(platform::ui::Window& owner, CatalogFile& catalog, const std::function<void()>& recordsAdded);
+
+// Writes the catalogue's records to `fileName` after asking before replacing a file. True
+// when the file was written (and "Export Completed." shown); false when the user declined
+// or cancelled, or the file could not be written (an error box said so).
+bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
+                   platform::ui::Window& owner);
+
+// Adds the records of `fileName` and says how it went. When records were added,
+// `recordsAdded` runs before the completion message: the caller shows them, lets their
+// values join the pick lists and filters them. False when the file could not be opened,
+// could not be read to its end, or the user cancelled (nothing was added then).
+bool importCatalog(const std::string& fileName, CatalogFile& catalog, const TextTransferOptions& options,
+                   platform::ui::Window& owner, const std::function<void()>& recordsAdded);
+
+// The texts of the completion messages, with what did not travel unchanged.
+std::string exportCompletedText(std::size_t changedFields);
+std::string importCompletedText(std::size_t changedFields, std::size_t notFiled);
+
+}  // namespace catalog
