@@ -205,9 +205,11 @@ ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, co
       return written.status == ExportStatus::Written && !written.readsAsUtf8;
     };
   };
-  bool replaced = platform::replaceFile(path, platform::Backup::None, produce(TextForm::Windows1252), fs);
-  if (!replaced && written.readsAsUtf8)
-    replaced = platform::replaceFile(path, platform::Backup::None, produce(TextForm::Utf8WithBom), fs);
+  const auto replace = [&](TextForm form) {
+    return platform::replaceFile(path, platform::Backup::None, produce(form), fs) == platform::SaveResult::Saved;
+  };
+  bool replaced = replace(TextForm::Windows1252);
+  if (!replaced && written.readsAsUtf8) replaced = replace(TextForm::Utf8WithBom);
   if (replaced) return {ExportStatus::Written, written.changedFields};
   return {written.status == ExportStatus::Cancelled ? ExportStatus::Cancelled : ExportStatus::Failed, 0};
 }
