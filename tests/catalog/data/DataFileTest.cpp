@@ -297,9 +297,10 @@ TEST_F(DataFileTest, ABackupThatCannotBeMadeDoesNotStopTheSave) {
   notices.seen.clear();
   catalog.save();
   EXPECT_EQ(catalog.status(), FileStatus::Usable);
-  EXPECT_EQ(notices.seen, (std::vector<Notice>{{"The data file has been saved, but its backup " + dir.file("DATA.$$$") +
-                                                   " could not be made.\rThe backup still holds the catalogue as it "
-                                                   "was before an earlier save.",
+  const std::string backup = dir.file("DATA.$$$");
+  EXPECT_EQ(notices.seen, (std::vector<Notice>{{"The catalogue has been saved, but its backup " + backup +
+                                                   " could not be made: the catalogue as it was before this save is "
+                                                   "not kept.\rCheck that " + backup + " is a file that can be replaced.",
                                                "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow}}));
   CatalogFile reread(notices);
   reread.load();
