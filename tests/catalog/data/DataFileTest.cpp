@@ -307,6 +307,24 @@ TEST_F(DataFileTest, ABackupThatCannotBeMadeDoesNotStopTheSave) {
   EXPECT_EQ(titlesOf(reread.letter('S')), std::vector<std::string>{"Saved anyway"});
 }
 
+TEST_F(DataFileTest, ACatalogueIsSafeToDropOnlyWhenNoRecordWouldBeLost) {
+  catalog.startEmpty();
+  EXPECT_TRUE(catalog.isSafeToDrop()) << "empty, with no file";
+  catalogtest::file(catalog, makeRecord({"Kept"}));
+  EXPECT_FALSE(catalog.isSafeToDrop()) << "a record that no file holds";
+  catalog.save();
+  EXPECT_TRUE(catalog.isSafeToDrop()) << "just saved";
+  CatalogFile reread(notices);
+  reread.load();
+  EXPECT_TRUE(reread.isSafeToDrop()) << "loaded and unchanged";
+  reread.setLetter('K');
+  reread.takeRecord(0).reset();
+  EXPECT_TRUE(reread.isSafeToDrop()) << "every record deleted: none can be lost";
+  reread.load();
+  catalogtest::file(reread, makeRecord({"Kept too"}));
+  EXPECT_FALSE(reread.isSafeToDrop()) << "a record added since the load";
+}
+
 TEST_F(DataFileTest, AForeignFileIsReplacedOnlyAfterItWasKeptAside) {
   const std::string foreign = fixture("catalog-foreign-creator.dat");
   writeFile("DATA.dat", foreign);
