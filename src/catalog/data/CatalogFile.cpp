@@ -35,8 +35,10 @@ Notice keptAsideNotice(const std::string& path, const std::string& asideName) {
 }
 
 Notice backupNotMadeNotice(const std::string& backupName) {
-  return {"The data file has been saved, but its backup " + platform::fromUtf8(backupName) +
-              " could not be made.\rThe backup still holds the catalogue as it was before an earlier save.",
+  const std::string name = platform::fromUtf8(backupName);
+  return {"The catalogue has been saved, but its backup " + name +
+              " could not be made: the catalogue as it was before this save is not kept.\rCheck that " + name +
+              " is a file that can be replaced.",
           "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow};
 }
 

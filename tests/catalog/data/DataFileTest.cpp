@@ -297,13 +297,32 @@ TEST_F(DataFileTest, ABackupThatCannotBeMadeDoesNotStopTheSave) {
   notices.seen.clear();
   catalog.save();
   EXPECT_EQ(catalog.status(), FileStatus::Usable);
-  EXPECT_EQ(notices.seen, (std::vector<Notice>{{"The data file has been saved, but its backup " + dir.file("DATA.$$$") +
-                                                   " could not be made.\rThe backup still holds the catalogue as it "
-                                                   "was before an earlier save.",
+  const std::string backup = dir.file("DATA.$$$");
+  EXPECT_EQ(notices.seen, (std::vector<Notice>{{"The catalogue has been saved, but its backup " + backup +
+                                                   " could not be made: the catalogue as it was before this save is "
+                                                   "not kept.\rCheck that " + backup + " is a file that can be replaced.",
                                                "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow}}));
   CatalogFile reread(notices);
   reread.load();
   EXPECT_EQ(titlesOf(reread.letter('S')), std::vector<std::string>{"Saved anyway"});
+}
+
+TEST_F(DataFileTest, ACatalogueIsSafeToDropOnlyWhenNoRecordWouldBeLost) {
+  catalog.startEmpty();
+  EXPECT_TRUE(catalog.isSafeToDrop()) << "empty, with no file";
+  catalogtest::file(catalog, makeRecord({"Kept"}));
+  EXPECT_FALSE(catalog.isSafeToDrop()) << "a record that no file holds";
+  catalog.save();
+  EXPECT_TRUE(catalog.isSafeToDrop()) << "just saved";
+  CatalogFile reread(notices);
+  reread.load();
+  EXPECT_TRUE(reread.isSafeToDrop()) << "loaded and unchanged";
+  reread.setLetter('K');
+  reread.takeRecord(0).reset();
+  EXPECT_TRUE(reread.isSafeToDrop()) << "every record deleted: none can be lost";
+  reread.load();
+  catalogtest::file(reread, makeRecord({"Kept too"}));
+  EXPECT_FALSE(reread.isSafeToDrop()) << "a record added since the load";
 }
 
 TEST_F(DataFileTest, AForeignFileIsReplacedOnlyAfterItWasKeptAside) {

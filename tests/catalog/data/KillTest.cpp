@@ -76,10 +76,16 @@ TEST(KillTest, AKilledSaveLeavesTheDataFileAndBackupEachOneWholeGeneration) {
   std::mt19937 random(20261222);
   std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
   int lastGeneration = 0;
+  pid_t killed = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(testing::Message() << "kill " << kill);
     const pid_t pid = startSaver(dir.path().string());
     ASSERT_GT(pid, 0);
+    // The saver's first save has removed what the killed one left behind.
+    const std::string leftBehind = ".tvx-" + std::to_string(killed) + "-";
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      ASSERT_NE(e.path().filename().string().rfind(leftBehind, 0), 0u) << e.path();
+    killed = pid;
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
@@ -98,9 +104,5 @@ TEST(KillTest, AKilledSaveLeavesTheDataFileAndBackupEachOneWholeGeneration) {
       ASSERT_EQ(data, 1) << "only the very first save leaves no backup";
     }
     lastGeneration = data;
-
-    // A killed save leaves its temporary file behind; clear them so the directory stays small.
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-      if (e.path().filename().string()[0] == '.') std::filesystem::remove(e.path());
   }
 }

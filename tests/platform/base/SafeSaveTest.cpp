@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -152,12 +153,15 @@ TEST(ReplaceFile, StepsComeInTheOrderThatSurvivesACrash) {
                                                            "sync directory"}));
 }
 
-TEST(ReplaceFile, KeepsTheModeOfTheFileItReplaces) {
+TEST(ReplaceFile, KeepsTheModeAndGroupOfTheFileItReplaces) {
   for (const unsigned mode : {0600u, 0444u, 0640u, 0755u}) {
     SCOPED_TRACE(testing::Message() << std::oct << mode);
     TempDir dir;
     const std::string data = dir.file("DATA.dat");
     writeFile(data, "previous data");
+    // Another group where this user may give one (always for root); else the group the
+    // file was made with.
+    [[maybe_unused]] const int regrouped = ::chown(data.c_str(), static_cast<uid_t>(-1), ::getegid() + 1);
     ASSERT_EQ(::chmod(data.c_str(), mode), 0);
     struct stat before {};
     ASSERT_EQ(::stat(data.c_str(), &before), 0);
@@ -236,6 +240,20 @@ TEST(KeepAside, PreservesTheBytesUnderAFreshNameEachTime) {
   EXPECT_EQ(readFile(first), "unreadable");
   EXPECT_EQ(readFile(second), "unreadable");
   EXPECT_EQ(readFile(data), "unreadable");
+}
+
+// A damaged file reached through a link is kept beside the file, not as a second link
+// that the next save would leave pointing to the new bytes.
+TEST(KeepAside, KeepsTheBytesOfTheFileALinkPointsTo) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("synced"));
+  writeFile(dir.file("synced/books.dat"), "unreadable");
+  std::filesystem::create_symlink("synced/books.dat", dir.file("DATA.dat"));
+  const std::string aside = platform::keepAside(dir.file("DATA.dat"));
+  ASSERT_EQ(aside.rfind(dir.file("synced/books.dat.unread-"), 0), 0u) << aside;
+  EXPECT_FALSE(std::filesystem::is_symlink(aside));
+  ASSERT_EQ(SaveResult::Saved, save(dir.file("DATA.dat"), "new data", platform::Backup::None));
+  EXPECT_EQ(readFile(aside), "unreadable");
 }
 
 TEST(ReplaceFile, RemovesTemporariesThatAKilledSaveLeftBehind) {
