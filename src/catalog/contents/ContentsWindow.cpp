@@ -274,6 +274,7 @@ void ContentsWindow::notify(const platform::Notice& notice) {
 }
 
 bool ContentsWindow::canClose() {
+  if (saved_) return true;
   // A polite end never stays: the page's records are saved as they are filed.
   if (!commitPage() && !programEnding() &&
       messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
