@@ -125,3 +125,23 @@ TEST_F(MainFrameTest, SearchFromTheContentsWindowSelectsCellMatchesAndOpensDetai
   click(contents(), catalog::bookId::search);
   EXPECT_EQ(contents().letter(), 'B');
 }
+
+// A close that the details window refuses (its title question answered No) is dropped:
+// the frame does not ask again and again.
+TEST_F(MainFrameTest, ACloseTheDetailsWindowRefusesIsAskedOnce) {
+  writeCatalog({"Alpha"});
+  startProgram();
+  ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) {
+    auto* title = dynamic_cast<Edit*>(d.control(kDetailsTitle));
+    ASSERT_NE(title, nullptr);
+    title->setText("");
+    ui.expectMessageBox("ERROR").answer(IDNO);
+    frame->send(WM_CLOSE);
+    processEvents();
+    EXPECT_TRUE(d.isModal());
+  }).endWith(IDCANCEL);
+  contents().focusItem(catalog::bookId::firstCell);
+  click(contents(), catalog::bookId::details);
+  EXPECT_TRUE(frame->exists());
+  EXPECT_EQ(ui.messageBoxes().size(), 1U);
+}

@@ -16,6 +16,7 @@
 #include "catalog/contents/BookDialog.h"
 #include "catalog/data/Rescue.h"
 #include "catalog/details/DetailDialog.h"
+#include "platform/base/FileLock.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Message.h"
@@ -342,4 +343,42 @@ TEST_F(ProgramEndTest, ExitAfterAFailedSaveOffersToStay) {
   processEvents();
   EXPECT_FALSE(frame->exists());
   EXPECT_EQ(titlesIn(dir.file("DATA.dat")), kCatalogue);
+}
+
+// A record a filter hid cannot go back into its letter once that filled up: the end puts
+// it into the rescue folder instead of dropping it with the hidden collection.
+TEST_F(ProgramEndTest, AHiddenRecordWhoseLetterFilledUpGoesToTheRescueFolder) {
+  writeCatalog({"Bob", "Quest"});
+  startProgram();
+  RecordedNotices notices;
+  catalog::CatalogFile& records = contents().catalog();
+  contents().hiddenRecords().hideFiltered(
+      records, [](const catalog::CatalogRecord& r) { return r.title() != "Quest"; }, notices);
+  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) {
+    auto record = std::make_unique<catalog::CatalogRecord>();
+    record->appendField("Q" + std::to_string(100000 + i));
+    ASSERT_EQ(records.addRecord(std::move(record)), nullptr);
+  }
+  ui.raisePoliteEndSignals(1);
+  processEvents();
+  EXPECT_FALSE(frame->exists());
+
+  const std::vector<fs::path> folders = rescueFolders();
+  ASSERT_EQ(folders.size(), 1U);
+  EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedRecordsName).string()), std::vector<std::string>{"Quest"});
+  EXPECT_EQ(titlesIn(dir.file("DATA.dat"))->size(), 1U + catalog::LetterCollection::kMaxCount);
+}
+
+// Load onto a data file that another copy has open changes nothing here.
+TEST_F(ProgramEndTest, LoadRefusesADataFileAnotherCopyHasOpen) {
+  writeCatalog(kCatalogue);
+  startProgram();
+  std::unique_ptr<platform::FileLock> otherCopy;
+  ASSERT_EQ(platform::FileLock::tryLock(dir.file("OTHER.dat"), otherCopy), platform::FileLock::Outcome::Locked);
+  ui.expectFileDialog("OTHER.dat");
+  ui.expectMessageBox("INFO").withText("Program is already running.");
+  click(contents(), book::load);
+  EXPECT_EQ(contents().catalog().fileName(), dir.file("DATA.dat"));
+  EXPECT_FALSE(fs::exists(dir.file("OTHER.dat")));
+  EXPECT_FALSE(fs::exists(dir.file("DATA.$$$")));  // not even saved
 }
