@@ -41,11 +41,17 @@ start_program() {
   sleep 0.5
 }
 
-# Once a window named $2 is up, SIGTERM: the copy must end with exit code 0 within 10 s.
+# Once a window named $2 is up, SIGTERM (then the further signals named after it, a tenth
+# of a second apart): the copy must end with exit code 0 within 10 s.
 terminate_under() {
   find_window "$2" >/dev/null || fail "$1: no window $2"
   sleep 0.3
   kill -TERM "$prog"
+  local signal
+  for signal in "${@:3}"; do
+    sleep 0.1
+    kill -"$signal" "$prog" 2>/dev/null || true
+  done
   for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$prog" 2>/dev/null && fail "$1: still running 10 s after SIGTERM"
   local code=0
@@ -95,7 +101,7 @@ for f in author.cmb book.cmb publish.cmb location.cmb; do [ -s "$f" ] || fail "$
 # SIGTERM under Delete's question: nothing is deleted, nothing is lost.
 start_program delete
 xdotool key --window "$win" alt+e
-terminate_under "Delete's box" '^CONFIRM$'
+terminate_under "Delete's box" '^CONFIRM$' TERM
 cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Delete's box"
 
 # SIGTERM under Load's notice about a new file: the old file saved whole, the new one empty.
@@ -117,7 +123,7 @@ sleep 0.5
 xdotool key End
 xdotool type Z
 xdotool key alt+e
-terminate_under "the details window's box" '^CONFIRM$'
+terminate_under "the details window's box" '^CONFIRM$' HUP INT
 grep -q 'Atitle 0Z' DATA.dat || fail "the details window's edit was lost"
 # SIGTERM with the help window open (or the box saying it cannot be found).
 start_program help
