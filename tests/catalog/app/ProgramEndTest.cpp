@@ -16,9 +16,11 @@
 #include "catalog/contents/BookDialog.h"
 #include "catalog/data/Rescue.h"
 #include "catalog/details/DetailDialog.h"
+#include "catalog/lists/ListsDialog.h"
 #include "platform/base/FileLock.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Message.h"
 
 using namespace platform::ui;
@@ -168,6 +170,27 @@ const EndCase kCases[] = {
        click(t.contentsWindow(), book::search);
      },
      kCatalogue},
+    {"SearchNoTextNotice", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("SEARCH_DLG").run([](Dialog& d) {
+         d.setItemText(100, "");
+         click(d, IDOK);
+       });
+       ui.expectMessageBox("INFORMATION").withText("No text specified!").endProgramWhileShown(n);
+       click(t.contentsWindow(), book::search);
+     },
+     kCatalogue},
+    {"ListsDialogRefusal", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("CATEGORIES_DLG").run([&ui, n](Dialog& d) {
+         auto& list = dynamic_cast<platform::ui::ListBox&>(*d.control(catalog::listsId::list));
+         list.setSelectedIndex(list.findStringExact("Unknown"));
+         ui.expectMessageBox("WARNING").endProgramWhileShown(n);
+         click(d, catalog::listsId::remove);
+       });
+       click(t.contentsWindow(), book::lists);
+     },
+     kCatalogue},
     {"ListsDialog", Start::Catalogue,
      [](ProgramEndTest& t, UiDriver& ui, int n) {
        ui.expectDialog("CATEGORIES_DLG").endProgramWhileShown(n);
@@ -196,6 +219,31 @@ const EndCase kCases[] = {
          retitle(d, "Omega");
          ui.expectDialog("SEARCH_DLG").endProgramWhileShown(n);
          click(d, details::search);
+       });
+       t.openDetails();
+     },
+     {"Beta", "Omega"}},
+    {"DetailsSearchNotFoundBox", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG").run([&ui, n](Dialog& d) {
+         retitle(d, "Omega");
+         ui.expectDialog("SEARCH_DLG").run([](Dialog& search) {
+           search.setItemText(100, "zzz");
+           click(search, IDOK);
+         });
+         ui.expectMessageBox("INFORMATION").endProgramWhileShown(n);
+         click(d, details::search);
+       });
+       t.openDetails();
+     },
+     {"Beta", "Omega"}},
+    {"DetailsPasteQuestion", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG").run([&ui, n](Dialog& d) {
+         retitle(d, "Omega");
+         d.send(WM_SYSCOMMAND, details::copyRecord);
+         ui.expectMessageBox("CONFIRM").endProgramWhileShown(n);
+         d.send(WM_SYSCOMMAND, details::pasteRecord);
        });
        t.openDetails();
      },
