@@ -6,6 +6,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/ProgramEnd.h"
 
 using namespace platform::ui;
 using namespace platform::testing;
@@ -144,4 +145,15 @@ TEST_F(MainFrameTest, ACloseTheDetailsWindowRefusesIsAskedOnce) {
   click(contents(), catalog::bookId::details);
   EXPECT_TRUE(frame->exists());
   EXPECT_EQ(ui.messageBoxes().size(), 1U);
+}
+
+// A modeless window that registered itself goes while the catalogue it shows is still there.
+TEST_F(MainFrameTest, ModelessWindowsCloseBeforeTheContentsWindowGoes) {
+  writeCatalog({"Alpha"});
+  startProgram();
+  bool contentsStillThere = false;
+  ClosesBeforeMainWindow summary([&] { contentsStillThere = frame->contents() != nullptr; });
+  closeProgram();
+  EXPECT_FALSE(frame->exists());
+  EXPECT_TRUE(contentsStillThere);
 }
