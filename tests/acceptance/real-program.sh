@@ -15,7 +15,13 @@ cleanup() {
   rm -rf "$work" "$logs"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "windows:" >&2
+  for w in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$w"; done | sort -u | sed 's/^/  /' >&2 || true
+  ls -la "$work" >&2 || true
+  exit 1
+}
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
@@ -28,8 +34,13 @@ export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_STATE_HOME=$logs/state
 
-# Waits up to 20 s for a window whose name matches $1 and prints its id.
-find_window() { timeout 20 xdotool search --sync --name "$1" | head -n1; }
+# Waits up to 20 s for a window whose name matches $1 and prints its id (the first of
+# several: read whole, so no pipe can break while xdotool writes them).
+find_window() {
+  local ids
+  ids=$(timeout 20 xdotool search --sync --name "$1") || return 1
+  echo "${ids%%$'\n'*}"
+}
 
 # Starts a copy in the background: its pid in $prog, its main window in $win.
 start_program() {
@@ -62,7 +73,7 @@ terminate_under() {
 "$tomevox" >"$logs/main.log" 2>&1 &
 main=$!
 pids+=($main)
-win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
+win=$(find_window '^TOMEVOX - ') || fail "no main window"
 xdotool windowactivate --sync "$win" || true
 sleep 0.5
 xdotool key --window "$win" ctrl+c Next Prior ctrl+Next ctrl+Prior alt+n d u BackSpace BackSpace
@@ -73,7 +84,7 @@ before=$(ls -l --time-style=full-iso "$work")
 "$tomevox" >"$logs/second.log" 2>&1 &
 second=$!
 pids+=($second)
-box=$(xdotool search --sync --name '^INFO$' | head -n1) || fail "second copy showed no INFO box"
+box=$(find_window '^INFO$') || fail "second copy showed no INFO box"
 xdotool windowactivate --sync "$box" key Return || xdotool key Return
 for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && fail "second copy still running"
@@ -107,9 +118,11 @@ cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Delete's
 # SIGTERM under Load's notice about a new file: the old file saved whole, the new one empty.
 start_program load
 xdotool key --window "$win" alt+o
-find_window '^Open$' >/dev/null || fail "Load showed no file dialog"
+open=$(find_window '^Open$') || fail "Load showed no file dialog"
+xdotool windowactivate --sync "$open" || true
 sleep 0.5
-xdotool type NEW.dat
+xdotool type --delay 50 NEW.dat
+sleep 0.3
 xdotool key Return
 terminate_under "Load's box" '^WARNING$'
 cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Load's box"

@@ -36,6 +36,8 @@ namespace details = catalog::detailId;
 const std::vector<std::string> kCatalogue = {"Alpha", "Beta"};
 const std::string kDamaged = std::string("\x20\xFE\x00\x00\x00", 5) + "\x05\x00";
 constexpr const char* kCannotOpen = "Cannot open the data file!\rA new file will be created.";
+constexpr const char* kStayQuestion =
+    "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
 class RecordedNotices final : public platform::NoticeSink {
  public:
@@ -291,6 +293,15 @@ const EndCase kCases[] = {
        t.altF4();
      },
      kCatalogue, Rescued::Catalogue},
+    {"CloseStayQuestion", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       t.loseFolder();
+       ui.expectMessageBox("ERROR").withText("Error Saving data to a file");
+       ui.expectMessageBox("INFORMATION");
+       ui.expectMessageBox("ERROR").withText(kStayQuestion).endProgramWhileShown(n);
+       t.altF4();
+     },
+     kCatalogue, Rescued::Catalogue},
     {"FailedSaveWithNothingModal", Start::Catalogue,
      [](ProgramEndTest& t, UiDriver& ui, int n) {
        t.loseFolder();
@@ -329,9 +340,11 @@ TEST_P(EveryState, EndsAndLeavesEveryFile) {
     EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedCatalogueName).string()), c.stored);
     for (const char* list : {"author.cmb", "book.cmb", "publish.cmb", "location.cmb"})
       EXPECT_TRUE(fs::exists(folders[0] / list)) << list;
-    // The user hears where, on standard error.
-    ASSERT_FALSE(ui.messageBoxesAtEnd().empty());
-    EXPECT_EQ(ui.messageBoxesAtEnd().back().text, catalog::rescuedNotice(folders[0].string()).text);
+    // The user hears where: in a box, or on standard error once the end began.
+    std::vector<std::string> told;
+    for (const auto* boxes : {&ui.messageBoxes(), &ui.messageBoxesAtEnd()})
+      for (const RecordedMessageBox& box : *boxes) told.push_back(box.text);
+    EXPECT_NE(std::find(told.begin(), told.end(), catalog::rescuedNotice(folders[0].string()).text), told.end());
   }
   for (const char* list : {"author.cmb", "book.cmb", "publish.cmb", "location.cmb"})
     EXPECT_TRUE(fs::exists(workFile(list))) << list;
@@ -379,7 +392,7 @@ TEST_F(ProgramEndTest, ExitAfterAFailedSaveOffersToStay) {
   loseFolder();
   ui.expectMessageBox("ERROR").withText("Error Saving data to a file");
   ui.expectMessageBox("INFORMATION");
-  ui.expectMessageBox("ERROR").withText("The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)").answer(IDNO);
+  ui.expectMessageBox("ERROR").withText(kStayQuestion).answer(IDNO);
   click(contents(), book::exit);
   processEvents();
   EXPECT_TRUE(frame->exists());
