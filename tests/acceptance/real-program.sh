@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real tomevox on an X server with a window manager: keys in the contents
-# window, a second copy refused, the end by SIGTERM; then checks the files it leaves.
-# Two more runs check where paging keys and typing in the Find box led, by deleting the
-# entry they reached and reading which record the data file lost.
+# window, a second copy refused (of this session and of another one), the end by SIGTERM,
+# also under Delete's box, Load's box and a box of the details window; then checks the
+# files it leaves. Two more runs check where paging keys and typing in the Find box led,
+# by deleting the entry they reached and reading which record the data file lost.
 # Usage: real-program.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
@@ -15,7 +16,13 @@ cleanup() {
   rm -rf "$work" "$logs"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "windows:" >&2
+  for w in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$w"; done | sort -u | sed 's/^/  /' >&2 || true
+  ls -la "$work" >&2 || true
+  exit 1
+}
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
@@ -26,11 +33,48 @@ cd "$work"
 cp DATA.dat original.dat
 export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_STATE_HOME=$logs/state
+
+# Waits up to 20 s for a window whose name matches $1 and prints its id (the first of
+# several: read whole, so no pipe can break while xdotool writes them).
+find_window() {
+  local ids
+  ids=$(timeout 20 xdotool search --sync --name "$1") || return 1
+  echo "${ids%%$'\n'*}"
+}
+
+# Starts a copy in the background: its pid in $prog, its main window in $win.
+start_program() {
+  "$tomevox" >"$logs/$1.log" 2>&1 &
+  prog=$!
+  pids+=($prog)
+  win=$(find_window '^TOMEVOX - ') || fail "$1: no main window"
+  xdotool windowactivate --sync "$win" || true
+  sleep 0.5
+}
+
+# Once a window named $2 is up, SIGTERM (then the further signals named after it, a tenth
+# of a second apart): the copy must end with exit code 0 within 10 s.
+terminate_under() {
+  find_window "$2" >/dev/null || fail "$1: no window $2"
+  sleep 0.3
+  kill -TERM "$prog"
+  local signal
+  for signal in "${@:3}"; do
+    sleep 0.1
+    kill -"$signal" "$prog" 2>/dev/null || true
+  done
+  for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$prog" 2>/dev/null && fail "$1: still running 10 s after SIGTERM"
+  local code=0
+  wait "$prog" || code=$?
+  [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
+}
 
 "$tomevox" >"$logs/main.log" 2>&1 &
 main=$!
 pids+=($main)
-win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
+win=$(find_window '^TOMEVOX - ') || fail "no main window"
 xdotool windowactivate --sync "$win" || true
 sleep 0.5
 xdotool key --window "$win" ctrl+c Next Prior ctrl+Next ctrl+Prior alt+n d u BackSpace BackSpace
@@ -41,22 +85,68 @@ before=$(ls -l --time-style=full-iso "$work")
 "$tomevox" >"$logs/second.log" 2>&1 &
 second=$!
 pids+=($second)
-box=$(xdotool search --sync --name '^INFO$' | head -n1) || fail "second copy showed no INFO box"
+box=$(find_window '^INFO$') || fail "second copy showed no INFO box"
 xdotool windowactivate --sync "$box" key Return || xdotool key Return
 for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && fail "second copy still running"
 wait "$second" || fail "second copy exit code $?"
 [ "$before" = "$(ls -l --time-style=full-iso "$work")" ] || fail "second copy touched the files"
 
-kill -TERM "$main"
-code=0
-wait "$main" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+# A copy of another session (its own runtime directory) is refused by the data file's lock.
+XDG_RUNTIME_DIR=$logs/other "$tomevox" >"$logs/other.log" 2>&1 &
+other=$!
+pids+=($other)
+box=$(find_window '^INFO$') || fail "a copy of another session showed no INFO box"
+xdotool windowactivate --sync "$box" key Return || xdotool key Return
+for _ in $(seq 50); do kill -0 "$other" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$other" 2>/dev/null && fail "the other session's copy still running"
+wait "$other" || fail "the other session's copy: exit code $?"
+[ "$before" = "$(ls -l --time-style=full-iso "$work")" ] || fail "the other session's copy touched the files"
+
+prog=$main
+terminate_under "the first copy" '^TOMEVOX - '
 
 cmp -s DATA.dat original.dat || fail "DATA.dat changed by viewing and closing"
 cmp -s 'DATA.$$$' original.dat || fail "backup is not the previous data file"
 [ "$(stat -c %s color.lst)" -eq 80 ] || fail "color.lst is not 80 bytes"
 for f in author.cmb book.cmb publish.cmb location.cmb; do [ -s "$f" ] || fail "$f missing"; done
+
+# SIGTERM under Delete's question: nothing is deleted, nothing is lost.
+start_program delete
+xdotool key --window "$win" alt+e
+terminate_under "Delete's box" '^CONFIRM$' TERM
+cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Delete's box"
+
+# SIGTERM under Load's notice about a new file: the old file saved whole, the new one empty.
+start_program load
+xdotool key --window "$win" alt+o
+open=$(find_window '^Open$') || fail "Load showed no file dialog"
+xdotool windowactivate --sync "$open" || true
+sleep 0.5
+xdotool type --delay 50 NEW.dat
+sleep 0.3
+xdotool key Return
+terminate_under "Load's box" '^WARNING$'
+cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Load's box"
+[ "$(stat -c %s NEW.dat)" -eq 187 ] || fail "NEW.dat is not the empty catalogue"
+
+# SIGTERM under a box of the details window: the edit is filed as OK files it.
+start_program details
+xdotool key --window "$win" alt+l
+find_window '^Details$' >/dev/null || fail "no details window"
+sleep 0.5
+xdotool key End
+xdotool type Z
+xdotool key alt+e
+terminate_under "the details window's box" '^CONFIRM$' HUP INT
+grep -q 'Atitle 0Z' DATA.dat || fail "the details window's edit was lost"
+# SIGTERM with the help window open (or the box saying it cannot be found).
+start_program help
+xdotool key --window "$win" alt+h
+terminate_under "the help window" '^Help'
+cmp -s DATA.dat 'DATA.$$$' || fail "DATA.dat changed by SIGTERM with the help window open"
+
+[ ! -e "$XDG_STATE_HOME/tomevox" ] || fail "a rescue folder was made though every save succeeded"
 
 # The titles of make_catalog's records that DATA.dat no longer holds, one a line. Record i
 # is titled "<letter>title i" with letter 'A' + 7i mod 26: every letter holds one or two
@@ -77,12 +167,12 @@ delete_after() {
   "$tomevox" >"$logs/run.log" 2>&1 &
   run=$!
   pids+=($run)
-  win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window for: $keys"
+  win=$(find_window '^TOMEVOX - ') || fail "no main window for: $keys"
   xdotool windowactivate --sync "$win" || true
   sleep 0.5
   # shellcheck disable=SC2086
   xdotool key --window "$win" $keys alt+e
-  box=$(xdotool search --sync --name '^CONFIRM$' | head -n1) || fail "Delete asked nothing after: $keys"
+  box=$(find_window '^CONFIRM$') || fail "Delete asked nothing after: $keys"
   xdotool windowactivate --sync "$box" key Return || xdotool key Return
   sleep 0.3
   kill -TERM "$run"
@@ -97,4 +187,4 @@ delete_after "ctrl+Next Prior Prior Next"
 # Typing in the Find box pages to the first title it starts; Backspace takes a letter back.
 delete_after "alt+n x BackSpace w"
 [ "$(missing_titles)" = "Wtitle 18" ] || fail "Find reached $(missing_titles), not Wtitle 18"
-echo "real program: keys, second copy, SIGTERM, files, paging and Find all as expected"
+echo "real program: keys, second copies, SIGTERM under boxes, files, paging and Find all as expected"

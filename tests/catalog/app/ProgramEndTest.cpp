@@ -16,8 +16,11 @@
 #include "catalog/contents/BookDialog.h"
 #include "catalog/data/Rescue.h"
 #include "catalog/details/DetailDialog.h"
+#include "catalog/lists/ListsDialog.h"
+#include "platform/base/FileLock.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Message.h"
 
 using namespace platform::ui;
@@ -33,6 +36,8 @@ namespace details = catalog::detailId;
 const std::vector<std::string> kCatalogue = {"Alpha", "Beta"};
 const std::string kDamaged = std::string("\x20\xFE\x00\x00\x00", 5) + "\x05\x00";
 constexpr const char* kCannotOpen = "Cannot open the data file!\rA new file will be created.";
+constexpr const char* kStayQuestion =
+    "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
 class RecordedNotices final : public platform::NoticeSink {
  public:
@@ -167,6 +172,27 @@ const EndCase kCases[] = {
        click(t.contentsWindow(), book::search);
      },
      kCatalogue},
+    {"SearchNoTextNotice", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("SEARCH_DLG").run([](Dialog& d) {
+         d.setItemText(100, "");
+         click(d, IDOK);
+       });
+       ui.expectMessageBox("INFORMATION").withText("No text specified!").endProgramWhileShown(n);
+       click(t.contentsWindow(), book::search);
+     },
+     kCatalogue},
+    {"ListsDialogRefusal", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("CATEGORIES_DLG").run([&ui, n](Dialog& d) {
+         auto& list = dynamic_cast<platform::ui::ListBox&>(*d.control(catalog::listsId::list));
+         list.setSelectedIndex(list.findStringExact("Unknown"));
+         ui.expectMessageBox("WARNING").endProgramWhileShown(n);
+         click(d, catalog::listsId::remove);
+       });
+       click(t.contentsWindow(), book::lists);
+     },
+     kCatalogue},
     {"ListsDialog", Start::Catalogue,
      [](ProgramEndTest& t, UiDriver& ui, int n) {
        ui.expectDialog("CATEGORIES_DLG").endProgramWhileShown(n);
@@ -195,6 +221,31 @@ const EndCase kCases[] = {
          retitle(d, "Omega");
          ui.expectDialog("SEARCH_DLG").endProgramWhileShown(n);
          click(d, details::search);
+       });
+       t.openDetails();
+     },
+     {"Beta", "Omega"}},
+    {"DetailsSearchNotFoundBox", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG").run([&ui, n](Dialog& d) {
+         retitle(d, "Omega");
+         ui.expectDialog("SEARCH_DLG").run([](Dialog& search) {
+           search.setItemText(100, "zzz");
+           click(search, IDOK);
+         });
+         ui.expectMessageBox("INFORMATION").endProgramWhileShown(n);
+         click(d, details::search);
+       });
+       t.openDetails();
+     },
+     {"Beta", "Omega"}},
+    {"DetailsPasteQuestion", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG").run([&ui, n](Dialog& d) {
+         retitle(d, "Omega");
+         d.send(WM_SYSCOMMAND, details::copyRecord);
+         ui.expectMessageBox("CONFIRM").endProgramWhileShown(n);
+         d.send(WM_SYSCOMMAND, details::pasteRecord);
        });
        t.openDetails();
      },
@@ -242,6 +293,15 @@ const EndCase kCases[] = {
        t.altF4();
      },
      kCatalogue, Rescued::Catalogue},
+    {"CloseStayQuestion", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       t.loseFolder();
+       ui.expectMessageBox("ERROR").withText("Error Saving data to a file");
+       ui.expectMessageBox("INFORMATION");
+       ui.expectMessageBox("ERROR").withText(kStayQuestion).endProgramWhileShown(n);
+       t.altF4();
+     },
+     kCatalogue, Rescued::Catalogue},
     {"FailedSaveWithNothingModal", Start::Catalogue,
      [](ProgramEndTest& t, UiDriver& ui, int n) {
        t.loseFolder();
@@ -280,9 +340,11 @@ TEST_P(EveryState, EndsAndLeavesEveryFile) {
     EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedCatalogueName).string()), c.stored);
     for (const char* list : {"author.cmb", "book.cmb", "publish.cmb", "location.cmb"})
       EXPECT_TRUE(fs::exists(folders[0] / list)) << list;
-    // The user hears where, on standard error.
-    ASSERT_FALSE(ui.messageBoxesAtEnd().empty());
-    EXPECT_EQ(ui.messageBoxesAtEnd().back().text, catalog::rescuedNotice(folders[0].string()).text);
+    // The user hears where: in a box, or on standard error once the end began.
+    std::vector<std::string> told;
+    for (const auto* boxes : {&ui.messageBoxes(), &ui.messageBoxesAtEnd()})
+      for (const RecordedMessageBox& box : *boxes) told.push_back(box.text);
+    EXPECT_NE(std::find(told.begin(), told.end(), catalog::rescuedNotice(folders[0].string()).text), told.end());
   }
   for (const char* list : {"author.cmb", "book.cmb", "publish.cmb", "location.cmb"})
     EXPECT_TRUE(fs::exists(workFile(list))) << list;
@@ -330,7 +392,7 @@ TEST_F(ProgramEndTest, ExitAfterAFailedSaveOffersToStay) {
   loseFolder();
   ui.expectMessageBox("ERROR").withText("Error Saving data to a file");
   ui.expectMessageBox("INFORMATION");
-  ui.expectMessageBox("ERROR").withText("The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)").answer(IDNO);
+  ui.expectMessageBox("ERROR").withText(kStayQuestion).answer(IDNO);
   click(contents(), book::exit);
   processEvents();
   EXPECT_TRUE(frame->exists());
@@ -342,4 +404,42 @@ TEST_F(ProgramEndTest, ExitAfterAFailedSaveOffersToStay) {
   processEvents();
   EXPECT_FALSE(frame->exists());
   EXPECT_EQ(titlesIn(dir.file("DATA.dat")), kCatalogue);
+}
+
+// A record a filter hid cannot go back into its letter once that filled up: the end puts
+// it into the rescue folder instead of dropping it with the hidden collection.
+TEST_F(ProgramEndTest, AHiddenRecordWhoseLetterFilledUpGoesToTheRescueFolder) {
+  writeCatalog({"Bob", "Quest"});
+  startProgram();
+  RecordedNotices notices;
+  catalog::CatalogFile& records = contents().catalog();
+  contents().hiddenRecords().hideFiltered(
+      records, [](const catalog::CatalogRecord& r) { return r.title() != "Quest"; }, notices);
+  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) {
+    auto record = std::make_unique<catalog::CatalogRecord>();
+    record->appendField("Q" + std::to_string(100000 + i));
+    ASSERT_EQ(records.addRecord(std::move(record)), nullptr);
+  }
+  ui.raisePoliteEndSignals(1);
+  processEvents();
+  EXPECT_FALSE(frame->exists());
+
+  const std::vector<fs::path> folders = rescueFolders();
+  ASSERT_EQ(folders.size(), 1U);
+  EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedRecordsName).string()), std::vector<std::string>{"Quest"});
+  EXPECT_EQ(titlesIn(dir.file("DATA.dat"))->size(), 1U + catalog::LetterCollection::kMaxCount);
+}
+
+// Load onto a data file that another copy has open changes nothing here.
+TEST_F(ProgramEndTest, LoadRefusesADataFileAnotherCopyHasOpen) {
+  writeCatalog(kCatalogue);
+  startProgram();
+  std::unique_ptr<platform::FileLock> otherCopy;
+  ASSERT_EQ(platform::FileLock::tryLock(dir.file("OTHER.dat"), otherCopy), platform::FileLock::Outcome::Locked);
+  ui.expectFileDialog("OTHER.dat");
+  ui.expectMessageBox("INFO").withText("Program is already running.");
+  click(contents(), book::load);
+  EXPECT_EQ(contents().catalog().fileName(), dir.file("DATA.dat"));
+  EXPECT_FALSE(fs::exists(dir.file("OTHER.dat")));
+  EXPECT_FALSE(fs::exists(dir.file("DATA.$$$")));  // not even saved
 }
