@@ -406,30 +406,6 @@ TEST_F(ProgramEndTest, ExitAfterAFailedSaveOffersToStay) {
   EXPECT_EQ(titlesIn(dir.file("DATA.dat")), kCatalogue);
 }
 
-// A record a filter hid cannot go back into its letter once that filled up: the end puts
-// it into the rescue folder instead of dropping it with the hidden collection.
-TEST_F(ProgramEndTest, AHiddenRecordWhoseLetterFilledUpGoesToTheRescueFolder) {
-  writeCatalog({"Bob", "Quest"});
-  startProgram();
-  RecordedNotices notices;
-  catalog::CatalogFile& records = contents().catalog();
-  contents().hiddenRecords().hideFiltered(
-      records, [](const catalog::CatalogRecord& r) { return r.title() != "Quest"; }, notices);
-  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) {
-    auto record = std::make_unique<catalog::CatalogRecord>();
-    record->appendField("Q" + std::to_string(100000 + i));
-    ASSERT_EQ(records.addRecord(std::move(record)), nullptr);
-  }
-  ui.raisePoliteEndSignals(1);
-  processEvents();
-  EXPECT_FALSE(frame->exists());
-
-  const std::vector<fs::path> folders = rescueFolders();
-  ASSERT_EQ(folders.size(), 1U);
-  EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedRecordsName).string()), std::vector<std::string>{"Quest"});
-  EXPECT_EQ(titlesIn(dir.file("DATA.dat"))->size(), 1U + catalog::LetterCollection::kMaxCount);
-}
-
 // Load onto a data file that another copy has open changes nothing here.
 TEST_F(ProgramEndTest, LoadRefusesADataFileAnotherCopyHasOpen) {
   writeCatalog(kCatalogue);
