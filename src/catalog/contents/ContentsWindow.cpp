@@ -40,6 +40,7 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
 }
 
 ContentsWindow::~ContentsWindow() {
+  summary_.reset();  // with its chart, before anything is saved
   SaveColorScheme();
   hidden_.restoreHidden(*catalog_, notices_);
   savePickLists();
@@ -214,6 +215,11 @@ void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> 
   refreshPage();
 }
 
+void ContentsWindow::openSummary() {
+  summary_ = std::make_unique<SummaryDialog>(*this, *catalog_);
+  summary_->create();
+}
+
 void ContentsWindow::searchRecords() {
   SearchScope scope = SearchScope::AllFields;
   if (askSearch(*this, scope)) (void)searchFound(*this, scope);
@@ -284,6 +290,7 @@ void ContentsWindow::command(int id) {
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
     case bookId::search: searchRecords(); break;
+    case bookId::summary: openSummary(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

@@ -16,6 +16,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
+#include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
@@ -76,6 +77,10 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void openDetails(int index, std::optional<SearchMatchInDetails> match = std::nullopt);
   // The details window while it runs, else null.
   DetailsWindow* detailsWindow() const { return detailsWindow_; }
+  // Opens the Summary dialog, modeless, on the catalogue.
+  void openSummary();
+  // The Summary dialog while it is open, else null.
+  SummaryDialog* summaryDialog() const { return summary_ && summary_->exists() ? summary_.get() : nullptr; }
 
   bool canClose() override;
   void setUp() override;
@@ -111,6 +116,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   int lastFocusedCell_ = -1;
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
   DetailsWindow* detailsWindow_ = nullptr;
+  // The last Summary dialog; kept after it closed until another opens or this window goes.
+  std::unique_ptr<SummaryDialog> summary_;
   char letter_ = 'A';
 
   BookColors colors_;
