@@ -187,6 +187,10 @@ Result SummaryDialog::message(Message message, WParam wParam, LParam lParam) {
     return 0;
   }
   switch (message) {
+    case WM_CLOSE:
+      // A modeless dialog: closing it destroys it (the window object stays with the contents window).
+      close();
+      return 0;
     case WM_PARENTNOTIFY:
       if (wParam == WM_DESTROY && chart_ && parentNotifyWindow(lParam) == chart_.get()) {
         closedChart_ = std::move(chart_);
