@@ -3,7 +3,9 @@
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/data/DataFileLock.h"
 #include "catalog/data/PrintFieldSet.h"
+#include "catalog/data/Rescue.h"
 #include "catalog/details/ContentsSearch.h"
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramEnd.h"
+#include "platform/base/RescueFolder.h"
 
 namespace catalog {
 
@@ -22,6 +26,9 @@ using namespace platform::ui;
 namespace {
 
 constexpr int kMaxSavedCaption = 127;
+constexpr const char* kAlreadyRunning = "Program is already running.";
+constexpr const char* kStayAfterFailedSave =
+    "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
 }  // namespace
 
@@ -41,12 +48,9 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
 
 ContentsWindow::~ContentsWindow() {
   summary_.reset();  // with its chart, before anything is saved
-  SaveColorScheme();
-  hidden_.restoreHidden(*catalog_, notices_);
-  savePickLists();
+  if (!saved_) (void)saveEverything();
   if (exists()) hide();
   binder_.reset();
-  catalog_->save();
   catalog_.reset();
   spine_.reset();
   findBox_.reset();
@@ -232,13 +236,22 @@ void ContentsWindow::loadAnother() {
   }
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
   if (!name) return;
+  // Another copy works on that file: this one stays on its own.
+  if (!lockDataFile(platform::absolutePath(*name))) {
+    messageBox(this, kAlreadyRunning, "INFO", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   (void)commitPage();
   catalog_->save();
   // The catalogue in memory is the only copy of what could not be written: keep it.
-  if (catalog_->status() != FileStatus::Usable) return;
+  if (catalog_->status() != FileStatus::Usable) {
+    (void)lockDataFile(catalog_->fileName());
+    return;
+  }
   catalog_->destroy();
   catalog_->loadFrom(*name);
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  (void)lockDataFile(catalog_->fileName());  // back on the previous file when that one failed
   catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();
@@ -267,9 +280,39 @@ void ContentsWindow::notify(const platform::Notice& notice) {
 }
 
 bool ContentsWindow::canClose() {
-  if (commitPage()) return true;
-  return messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
-                    MB_YESNO | MB_ICONINFORMATION) != IDNO;
+  // A polite end never stays: the page's records are saved as they are filed.
+  if (!commitPage() && !programEnding() &&
+      messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
+                 MB_YESNO | MB_ICONINFORMATION) == IDNO) {
+    return false;
+  }
+  saved_ = true;
+  if (saveEverything() || programEnding()) return true;
+  // The catalogue is in memory and in the rescue folder: the user may stay and try again.
+  if (messageBox(this, kStayAfterFailedSave, "ERROR", MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return true;
+  saved_ = false;
+  return false;
+}
+
+bool ContentsWindow::saveEverything() {
+  SaveColorScheme();
+  if (!hidden_.restoreHidden(*catalog_, notices_)) {
+    for (std::unique_ptr<CatalogRecord>& record : hidden_.takeAll()) keepForRescue(std::move(record));
+  }
+  const bool listsSaved = savePickLists();
+  catalog_->save();
+  const bool catalogueSaved = catalog_->status() == FileStatus::Usable;
+  if (catalogueSaved && listsSaved && recordsKeptForRescue() == 0) return true;
+  rescue(catalogueSaved ? Rescue::KeptRecords : Rescue::Everything);
+  return catalogueSaved;
+}
+
+void ContentsWindow::rescue(Rescue what) {
+  const std::string folder = platform::makeRescueFolder("tomevox");
+  bool kept = !folder.empty();
+  if (kept && what == Rescue::Everything) kept = savePickListsIn(folder);
+  if (kept) kept = writeRescueFiles(folder, what == Rescue::Everything ? catalog_.get() : nullptr);
+  notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
 }
 
 void ContentsWindow::command(int id) {

@@ -106,6 +106,7 @@ SummaryDialog::~SummaryDialog() {
 
 void SummaryDialog::setUp() {
   Dialog::setUp();
+  closesFirst_.emplace([this] { close(); });
   count(RecordField::author);
   parent()->disable();
   fieldButtons_[0]->check();
@@ -199,6 +200,7 @@ Result SummaryDialog::message(Message message, WParam wParam, LParam lParam) {
       }
       return 0;
     case WM_DESTROY:
+      closesFirst_.reset();
       if (chart_) chart_->send(WM_CLOSE);
       list_ = {};
       parent()->enable();

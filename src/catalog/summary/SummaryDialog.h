@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "catalog/chart/ChartWindow.h"
 #include "catalog/data/CatalogFile.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Static.h"
 
 namespace catalog {
@@ -67,6 +69,8 @@ class SummaryDialog : public platform::ui::Dialog {
   bool filling_ = false;
   std::unique_ptr<ChartWindow> chart_;
   std::unique_ptr<ChartWindow> closedChart_;  // let go of from a posted message
+  // While open: the program's end closes the dialog before the contents window saves.
+  std::optional<platform::ui::ClosesBeforeMainWindow> closesFirst_;
 
   SummaryColumn names_;
   SummaryColumn counts_;

@@ -7,10 +7,17 @@
 //   UiDriver ui;
 //   ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) { typeKeys("Dune"); }).endWith(IDOK);
 //   ui.expectMessageBox("ERROR").answer(IDYES);
+//
+// A test ends the program politely while a box or dialog is up as a logout does: the
+// expectation's endProgramWhileShown(n) holds it open and raises n signals (SIGTERM,
+// SIGHUP, SIGINT in turn; the first at once, each further one on a later turn of the
+// event loop, so they land while the program unwinds and closes). The polite end then
+// answers or ends it (ProgramEnd.h); boxes it did not show are in messageBoxesAtEnd().
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +25,8 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ModalInterceptor.h"
+
+class QObject;
 
 namespace platform::ui {
 class Dialog;
@@ -53,12 +62,15 @@ class DialogExpectation {
   DialogExpectation& run(std::function<void(Dialog&)> action);
   // Ends the dialog with `id` after the action (if it did not end the dialog itself).
   DialogExpectation& endWith(int id);
+  // After the action, the program is ended politely by `signalCount` signals.
+  DialogExpectation& endProgramWhileShown(int signalCount = 1);
 
  private:
   friend class UiDriver;
   std::string nameOrCaption;
   std::function<void(Dialog&)> action;
   std::optional<int> endId;
+  int signalCount = 0;
   bool met = false;
 };
 
@@ -68,12 +80,15 @@ class MessageBoxExpectation {
   MessageBoxExpectation& answer(int id);
   // Matches only a box with exactly this text.
   MessageBoxExpectation& withText(std::string_view text);
+  // Holds the box up while `signalCount` signals end the program; the polite end answers it.
+  MessageBoxExpectation& endProgramWhileShown(int signalCount = 1);
 
  private:
   friend class UiDriver;
   std::string caption;
   std::optional<std::string> text;
   std::optional<int> answerId;
+  int signalCount = 0;
   bool met = false;
 };
 
@@ -90,8 +105,15 @@ class UiDriver : public platform::ui::ModalInterceptor {
   MessageBoxExpectation& expectMessageBox(std::string_view caption);
   // The next open-file dialog answers `name`, or nothing (cancel).
   void expectFileDialog(std::optional<std::string> name);
+  // The next open-file dialog stays up while `signalCount` signals end the program.
+  void expectFileDialogEndingProgram(int signalCount = 1);
+  // Raises `signalCount` polite-end signals: the first now, the others on later turns of the
+  // event loop (while this driver exists).
+  void raisePoliteEndSignals(int signalCount);
 
   const std::vector<RecordedMessageBox>& messageBoxes() const { return messageBoxes_; }
+  // The boxes a polite end wrote to standard error instead of showing, with their answers.
+  const std::vector<RecordedMessageBox>& messageBoxesAtEnd() const { return messageBoxesAtEnd_; }
   const std::vector<RecordedHelp>& helpRequests() const { return helpRequests_; }
   // The patterns the file dialogs were opened with.
   const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
@@ -100,15 +122,25 @@ class UiDriver : public platform::ui::ModalInterceptor {
 
   void dialogStarted(Dialog& dialog) override;
   int messageBox(const platform::ui::MessageBoxRequest& request) override;
+  void messageBoxAtEnd(const platform::ui::MessageBoxRequest& request, int answer) override;
   std::optional<std::string> openFile(Window* owner, std::string_view pattern) override;
   void showHelp(Window* owner, std::string_view fileName) override;
 
  private:
+  struct FileAnswer {
+    std::optional<std::string> name;
+    int signalCount = 0;
+  };
+  // Runs a loop as a modal level until the polite end that `signalCount` signals start ends it.
+  void holdUntilPoliteEnd(int signalCount, std::string_view what);
+
   platform::ui::ModalInterceptor* previous_ = nullptr;
+  std::unique_ptr<QObject> signalContext_;  // later signals die with the driver
   std::deque<DialogExpectation> dialogs_;
   std::deque<MessageBoxExpectation> boxes_;
-  std::deque<std::optional<std::string>> files_;
+  std::deque<FileAnswer> files_;
   std::vector<RecordedMessageBox> messageBoxes_;
+  std::vector<RecordedMessageBox> messageBoxesAtEnd_;
   std::vector<RecordedHelp> helpRequests_;
   std::vector<std::string> fileDialogs_;
   std::vector<std::string> dialogsShown_;

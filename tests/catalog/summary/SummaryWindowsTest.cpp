@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -202,9 +203,8 @@ TEST_F(SummaryWindowsTest, TheProgramEndsAndSavesWithTheSummaryAndTheChartOpen) 
     ChartWindow& chart = openChart(openSummary());
     click(chart, chartId::kind);
     if (polite) {
-      frame->endPolitely();
-      processEvents();
-      processEvents();
+      std::raise(SIGTERM);
+      for (int i = 0; i < 5 && frame->exists(); ++i) processEvents();
     } else {
       closeProgram();
     }
