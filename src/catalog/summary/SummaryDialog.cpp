@@ -12,13 +12,15 @@ namespace {
 namespace S = platform::ui::style;
 using K = platform::ui::ControlKind;
 
+// The three columns keep one line per item, so that they stay level: names never wrap,
+// and counts and percentages are too short to.
 constexpr unsigned kColumn = S::ReadOnly | S::MultiLine | S::Border;
 
 // In tab order; each panel comes before the controls that lie on it.
 constexpr ControlTemplate kControls[] = {
     {-1, K::Static, "Count", 92, 5, 36, 8, S::RightAligned},
     {-1, K::Static, "Percent", 130, 5, 38, 8, S::RightAligned},
-    {summaryId::names, K::Edit, nullptr, 6, 15, 84, 132, kColumn},
+    {summaryId::names, K::Edit, nullptr, 6, 15, 84, 132, kColumn | S::AutoHScroll},
     {summaryId::counts, K::Edit, nullptr, 92, 15, 36, 132, kColumn | S::RightAligned},
     {summaryId::percents, K::Edit, nullptr, 130, 15, 46, 132, kColumn | S::RightAligned | S::VScroll | S::TabStop},
     {-1, K::Static, "Totals :", 46, 152, 44, 8, S::RightAligned},

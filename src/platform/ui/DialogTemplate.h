@@ -50,6 +50,7 @@ inline constexpr unsigned WhiteFrame = 1u << 17;
 inline constexpr unsigned GrayFrame = 1u << 18;
 inline constexpr unsigned NoPrefix = 1u << 19;    // "&" is shown, not a mnemonic
 inline constexpr unsigned Uppercase = 1u << 20;   // edit: typed letters become capitals
+inline constexpr unsigned AutoHScroll = 1u << 21; // multi-line edit: lines never wrap, they scroll sideways
 }  // namespace style
 
 // Dialog styles.

@@ -216,7 +216,7 @@ bool LineEditWidget::uppercase() const { return (controlStyle() & style::Upperca
 TextEditWidget::TextEditWidget(Window* parentWindow, int id, unsigned style, QWidget* parent)
     : Routed<QPlainTextEdit>(parentWindow, id, style, parent) {
   setTabChangesFocus(true);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setLineWrapMode((style & style::AutoHScroll) != 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   setReadOnly((style & style::ReadOnly) != 0);
   setFrameShape((style & style::Border) != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
   setVerticalScrollBarPolicy((style & style::VScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
