@@ -79,6 +79,18 @@ TEST_F(SummaryWindowsTest, CountsTheRecordsPerAuthorWhileTheContentsWindowWaits)
   EXPECT_TRUE(contents().isEnabled());
 }
 
+TEST_F(SummaryWindowsTest, TheNamesAndCountsScrollWithThePercentages) {
+  writeCatalog(byAuthors(numberedAuthors(60)));
+  startProgram();
+  SummaryDialog& summary = openSummary();
+  auto& percents = *static_cast<Edit*>(summary.control(summaryId::percents));
+  percents.scrollLines(25);
+  processEvents();
+  ASSERT_EQ(percents.firstVisibleLine(), 25);
+  EXPECT_EQ(static_cast<Edit*>(summary.control(summaryId::names))->firstVisibleLine(), 25);
+  EXPECT_EQ(static_cast<Edit*>(summary.control(summaryId::counts))->firstVisibleLine(), 25);
+}
+
 TEST_F(SummaryWindowsTest, AnEmptyCatalogueShowsNoLinesAndOpensNoChart) {
   ui.expectMessageBox("WARNING");  // a new data file
   startProgram();
