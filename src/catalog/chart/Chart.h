@@ -19,7 +19,7 @@ namespace catalog {
 extern const platform::Rgb kChartPalette[14];
 // The text background of chart drawings.
 inline constexpr platform::Rgb kChartTextBackground{198, 198, 198};
-// The legend box's width and its distance from the chart's right edge.
+// How far the legend box's left edge lies from the chart's right edge.
 inline constexpr int kLegendInset = 215;
 
 class Chart {
