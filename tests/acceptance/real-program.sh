@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real tomevox on an X server with a window manager: keys in the contents
-# window, a second copy refused, the end by SIGTERM; then checks the files it leaves.
+# window, a second copy refused (of this session and of another one), the end by SIGTERM,
+# also under Delete's box, Load's box and a box of the details window; then checks the
+# files it leaves.
 # Usage: real-program.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
@@ -24,6 +26,38 @@ cd "$work"
 cp DATA.dat original.dat
 export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_STATE_HOME=$logs/state
+
+# Waits up to 20 s for a window whose name matches $1 and prints its id.
+find_window() { timeout 20 xdotool search --sync --name "$1" | head -n1; }
+
+# Starts a copy in the background: its pid in $prog, its main window in $win.
+start_program() {
+  "$tomevox" >"$logs/$1.log" 2>&1 &
+  prog=$!
+  pids+=($prog)
+  win=$(find_window '^TOMEVOX - ') || fail "$1: no main window"
+  xdotool windowactivate --sync "$win" || true
+  sleep 0.5
+}
+
+# Once a window named $2 is up, SIGTERM (then the further signals named after it, a tenth
+# of a second apart): the copy must end with exit code 0 within 10 s.
+terminate_under() {
+  find_window "$2" >/dev/null || fail "$1: no window $2"
+  sleep 0.3
+  kill -TERM "$prog"
+  local signal
+  for signal in "${@:3}"; do
+    sleep 0.1
+    kill -"$signal" "$prog" 2>/dev/null || true
+  done
+  for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$prog" 2>/dev/null && fail "$1: still running 10 s after SIGTERM"
+  local code=0
+  wait "$prog" || code=$?
+  [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
+}
 
 "$tomevox" >"$logs/main.log" 2>&1 &
 main=$!
@@ -46,13 +80,56 @@ kill -0 "$second" 2>/dev/null && fail "second copy still running"
 wait "$second" || fail "second copy exit code $?"
 [ "$before" = "$(ls -l --time-style=full-iso "$work")" ] || fail "second copy touched the files"
 
-kill -TERM "$main"
-code=0
-wait "$main" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+# A copy of another session (its own runtime directory) is refused by the data file's lock.
+XDG_RUNTIME_DIR=$logs/other "$tomevox" >"$logs/other.log" 2>&1 &
+other=$!
+pids+=($other)
+box=$(find_window '^INFO$') || fail "a copy of another session showed no INFO box"
+xdotool windowactivate --sync "$box" key Return || xdotool key Return
+for _ in $(seq 50); do kill -0 "$other" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$other" 2>/dev/null && fail "the other session's copy still running"
+wait "$other" || fail "the other session's copy: exit code $?"
+[ "$before" = "$(ls -l --time-style=full-iso "$work")" ] || fail "the other session's copy touched the files"
+
+prog=$main
+terminate_under "the first copy" '^TOMEVOX - '
 
 cmp -s DATA.dat original.dat || fail "DATA.dat changed by viewing and closing"
 cmp -s 'DATA.$$$' original.dat || fail "backup is not the previous data file"
 [ "$(stat -c %s color.lst)" -eq 80 ] || fail "color.lst is not 80 bytes"
 for f in author.cmb book.cmb publish.cmb location.cmb; do [ -s "$f" ] || fail "$f missing"; done
-echo "real program: keys, second copy, SIGTERM and files all as expected"
+# SIGTERM under Delete's question: nothing is deleted, nothing is lost.
+start_program delete
+xdotool key --window "$win" alt+e
+terminate_under "Delete's box" '^CONFIRM$' TERM
+cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Delete's box"
+
+# SIGTERM under Load's notice about a new file: the old file saved whole, the new one empty.
+start_program load
+xdotool key --window "$win" alt+o
+find_window '^Open$' >/dev/null || fail "Load showed no file dialog"
+sleep 0.5
+xdotool type NEW.dat
+xdotool key Return
+terminate_under "Load's box" '^WARNING$'
+cmp -s DATA.dat original.dat || fail "DATA.dat changed by SIGTERM under Load's box"
+[ "$(stat -c %s NEW.dat)" -eq 187 ] || fail "NEW.dat is not the empty catalogue"
+
+# SIGTERM under a box of the details window: the edit is filed as OK files it.
+start_program details
+xdotool key --window "$win" alt+l
+find_window '^Details$' >/dev/null || fail "no details window"
+sleep 0.5
+xdotool key End
+xdotool type Z
+xdotool key alt+e
+terminate_under "the details window's box" '^CONFIRM$' HUP INT
+grep -q 'Atitle 0Z' DATA.dat || fail "the details window's edit was lost"
+# SIGTERM with the help window open (or the box saying it cannot be found).
+start_program help
+xdotool key --window "$win" alt+h
+terminate_under "the help window" '^Help'
+cmp -s DATA.dat 'DATA.$$$' || fail "DATA.dat changed by SIGTERM with the help window open"
+
+[ ! -e "$XDG_STATE_HOME/tomevox" ] || fail "a rescue folder was made though every save succeeded"
+echo "real program: keys, second copies, SIGTERM under boxes and files all as expected"

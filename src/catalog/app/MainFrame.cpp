@@ -69,7 +69,6 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
       }
       switch (finishDetailsWindow()) {
         case DetailsOutcome::NoneOpen:
-          closeWindowsBeforeMainWindow();
           close();
           break;
         case DetailsOutcome::Ended:
@@ -84,7 +83,8 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
       endProgramPolitely();
       return 1;
     case WM_DESTROY:
-      contents_.reset();  // saves the colours, the pick lists and the catalogue
+      closeWindowsBeforeMainWindow();  // the modeless windows go before what they show
+      contents_.reset();               // saves the colours, the pick lists and the catalogue
       return FrameWindow::message(message, wParam, lParam);
     default:
       return FrameWindow::message(message, wParam, lParam);

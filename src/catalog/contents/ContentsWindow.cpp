@@ -13,11 +13,11 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "platform/base/RescueFolder.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramEnd.h"
-#include "platform/base/RescueFolder.h"
 
 namespace catalog {
 
@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kMaxSavedCaption = 127;
 constexpr const char* kAlreadyRunning = "Program is already running.";
-constexpr const char* kStayAfterFailedSave =
+constexpr const char* kPageNotRead = "Could not read data from the current page!\rDo you want to quit anyway?";
+constexpr const char* kSaveFailed =
     "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
 }  // namespace
@@ -280,18 +281,21 @@ void ContentsWindow::notify(const platform::Notice& notice) {
 }
 
 bool ContentsWindow::canClose() {
-  // A polite end never stays: the page's records are saved as they are filed.
-  if (!commitPage() && !programEnding() &&
-      messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
-                 MB_YESNO | MB_ICONINFORMATION) == IDNO) {
-    return false;
-  }
+  if (saved_) return true;
+  if (!commitPage() && !quitAnyway(kPageNotRead, MB_ICONINFORMATION)) return false;
   saved_ = true;
-  if (saveEverything() || programEnding()) return true;
-  // The catalogue is in memory and in the rescue folder: the user may stay and try again.
-  if (messageBox(this, kStayAfterFailedSave, "ERROR", MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return true;
+  // After a failed save the catalogue is still here and in the rescue folder: the user
+  // may stay and try again.
+  if (saveEverything() || quitAnyway(kSaveFailed, MB_ICONEXCLAMATION)) return true;
   saved_ = false;
   return false;
+}
+
+bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {
+  // A polite end always quits, also when it comes while the question is up.
+  if (programEnding()) return true;
+  const int answer = messageBox(this, question, "ERROR", MB_YESNO | icon);
+  return answer == IDYES || programEnding();
 }
 
 bool ContentsWindow::saveEverything() {
@@ -302,16 +306,21 @@ bool ContentsWindow::saveEverything() {
   const bool listsSaved = savePickLists();
   catalog_->save();
   const bool catalogueSaved = catalog_->status() == FileStatus::Usable;
-  if (catalogueSaved && listsSaved && recordsKeptForRescue() == 0) return true;
-  rescue(catalogueSaved ? Rescue::KeptRecords : Rescue::Everything);
+  if (!catalogueSaved || !listsSaved || recordsKeptForRescue() > 0) {
+    rescue({.catalogue = !catalogueSaved, .lists = !catalogueSaved || !listsSaved});
+  }
   return catalogueSaved;
 }
 
-void ContentsWindow::rescue(Rescue what) {
+void ContentsWindow::rescue(RescueWhat what) {
   const std::string folder = platform::makeRescueFolder("tomevox");
-  bool kept = !folder.empty();
-  if (kept && what == Rescue::Everything) kept = savePickListsIn(folder);
-  if (kept) kept = writeRescueFiles(folder, what == Rescue::Everything ? catalog_.get() : nullptr);
+  if (folder.empty()) {
+    notices_.notify(notRescuedNotice());
+    return;
+  }
+  // The lists are kept as well as can be; the records are what the notice is about.
+  if (what.lists) (void)savePickListsIn(folder);
+  const bool kept = writeRescueFiles(folder, what.catalogue ? catalog_.get() : nullptr);
   notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
 }
 

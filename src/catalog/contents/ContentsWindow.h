@@ -96,10 +96,15 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // that order; what could not be stored goes to a rescue folder. False when the catalogue
   // could not be saved in its own file.
   bool saveEverything();
-  enum class Rescue { Everything, KeptRecords };
-  // Writes the catalogue and lists (Everything) or only the records kept for rescue into a
-  // new rescue folder and says where.
-  void rescue(Rescue what);
+  // A close question (Yes quits); never asked on a polite end, which always quits.
+  bool quitAnyway(const char* question, unsigned icon);
+  struct RescueWhat {
+    bool catalogue;
+    bool lists;
+  };
+  // Writes what the end could not store into a new rescue folder, with the records kept
+  // for rescue, and says where.
+  void rescue(RescueWhat what);
   void createBinder();
   void createCatalog();
   void createFindBox();

@@ -122,27 +122,34 @@ void CatalogFile::loadFrom(const std::string& name) {
   }
 }
 
-bool CatalogFile::keepUnreadFileAside() {
+std::optional<std::string> CatalogFile::keepUnreadFileAside() {
+  std::string aside;
   if (fs_->exists(fileName_)) {
-    const std::string aside = platform::keepAside(fileName_, *fs_);
-    if (aside.empty()) return false;
-    notices_->notify(keptAsideNotice(fileName_, aside));
+    aside = platform::keepAside(fileName_, *fs_);
+    if (aside.empty()) return std::nullopt;
   }
   unreadFile_ = false;
-  return true;
+  return aside;
 }
 
 void CatalogFile::save() {
   status_ = FileStatus::SaveFailed;
-  if (unreadFile_ && !keepUnreadFileAside()) {
-    notices_->notify(kSaveError);
-    return;
+  std::string keptAside;
+  if (unreadFile_) {
+    const std::optional<std::string> aside = keepUnreadFileAside();
+    if (!aside) {
+      notices_->notify(kSaveError);
+      return;
+    }
+    keptAside = *aside;
   }
   const OrderingSettings& order = orderingSettings();
   const bool saved = platform::replaceFile(
       fileName_, platform::Backup::Keep,
       [&](platform::ByteSink& sink) { return encodeDataFile(sink, letters_, sorting_, order.keyFirst, order.keyLast); },
       *fs_);
+  // Told once the catalogue is written: nothing waits for the user before it is safe.
+  if (!keptAside.empty()) notices_->notify(keptAsideNotice(fileName_, keptAside));
   if (!saved) {
     notices_->notify(kSaveError);
     return;

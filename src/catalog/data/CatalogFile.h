@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -132,7 +133,9 @@ class CatalogFile {
  private:
   bool searchLetter(std::string_view text, int firstField, int lastField, int& recIndex, int& fieldIndex,
                     int& charPos) const;
-  bool keepUnreadFileAside();
+  // Copies the unread file aside; the copy's name (empty when there was no file), or
+  // nothing when it could not be kept.
+  std::optional<std::string> keepUnreadFileAside();
   void resetLetters();
 
   platform::NoticeSink* notices_;

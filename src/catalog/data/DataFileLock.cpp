@@ -29,9 +29,4 @@ bool lockDataFile(const std::string& path) {
   return true;
 }
 
-void unlockDataFile() {
-  held().lock.reset();
-  held().path.clear();
-}
-
 }  // namespace catalog

@@ -12,7 +12,5 @@ namespace catalog {
 // the previous lock kept, when another copy holds it. Where no lock can be had at all, the
 // program goes on without one.
 [[nodiscard]] bool lockDataFile(const std::string& path);
-// Lets go of the data file's lock.
-void unlockDataFile();
 
 }  // namespace catalog

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -50,7 +52,14 @@ std::string makeRescueFolder(std::string_view program) {
   const std::string stem = directory + "/rescue-" + timestamp();
   for (int n = 1; n < 1000; ++n) {
     const std::string folder = n == 1 ? stem : stem + "-" + std::to_string(n);
-    if (mkdir(folder.c_str(), 0700) == 0) return folder;
+    if (mkdir(folder.c_str(), 0700) == 0) {
+      // The folder's name is on the device before anything is written into it.
+      if (const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        (void)fsync(fd);
+        close(fd);
+      }
+      return folder;
+    }
     if (errno != EEXIST) return {};
   }
   return {};

@@ -77,7 +77,9 @@ struct Application::Impl {
 
   void removePoliteEnd() {
     struct sigaction action {};
-    action.sa_handler = SIG_DFL;
+    // Once a polite end has begun, a later signal changes nothing, also while the
+    // program's last objects go.
+    action.sa_handler = programEnding() ? SIG_IGN : SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (int signal : kPoliteEndSignals) sigaction(signal, &action, nullptr);
     politeEndWriter = -1;

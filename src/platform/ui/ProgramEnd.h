@@ -15,8 +15,9 @@
 //  - message boxes, Dialog::execute() and openFileDialog() take part by themselves, at any
 //    depth; a dialog whose polite end is not Cancel overrides Dialog::endForProgramEnd();
 //  - any other modal loop runs inside a ModalScope whose callback makes it return;
-//  - a modeless window that must be gone before the main window closes holds a
-//    ClosesBeforeMainWindow; the program's close path calls closeWindowsBeforeMainWindow().
+//  - a modeless window that must be gone before the main window goes holds a
+//    ClosesBeforeMainWindow; the main window calls closeWindowsBeforeMainWindow() as it is
+//    destroyed, before anything the modeless windows show.
 #pragma once
 
 #include <functional>

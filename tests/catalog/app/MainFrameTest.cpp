@@ -6,6 +6,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/ProgramEnd.h"
 
 using namespace platform::ui;
 using namespace platform::testing;
@@ -124,4 +125,35 @@ TEST_F(MainFrameTest, SearchFromTheContentsWindowSelectsCellMatchesAndOpensDetai
       .withText("Text not found (End of File reached). Next search will start from the beginning of file.");
   click(contents(), catalog::bookId::search);
   EXPECT_EQ(contents().letter(), 'B');
+}
+
+// A close that the details window refuses (its title question answered No) is dropped:
+// the frame does not ask again and again.
+TEST_F(MainFrameTest, ACloseTheDetailsWindowRefusesIsAskedOnce) {
+  writeCatalog({"Alpha"});
+  startProgram();
+  ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) {
+    auto* title = dynamic_cast<Edit*>(d.control(kDetailsTitle));
+    ASSERT_NE(title, nullptr);
+    title->setText("");
+    ui.expectMessageBox("ERROR").answer(IDNO);
+    frame->send(WM_CLOSE);
+    processEvents();
+    EXPECT_TRUE(d.isModal());
+  }).endWith(IDCANCEL);
+  contents().focusItem(catalog::bookId::firstCell);
+  click(contents(), catalog::bookId::details);
+  EXPECT_TRUE(frame->exists());
+  EXPECT_EQ(ui.messageBoxes().size(), 1U);
+}
+
+// A modeless window that registered itself goes while the catalogue it shows is still there.
+TEST_F(MainFrameTest, ModelessWindowsCloseBeforeTheContentsWindowGoes) {
+  writeCatalog({"Alpha"});
+  startProgram();
+  bool contentsStillThere = false;
+  ClosesBeforeMainWindow summary([&] { contentsStillThere = frame->contents() != nullptr; });
+  closeProgram();
+  EXPECT_FALSE(frame->exists());
+  EXPECT_TRUE(contentsStillThere);
 }

@@ -54,18 +54,18 @@ std::jthread signalLater(int signal) {
   });
 }
 
-class ProgramEndTest : public ::testing::Test {
+class PoliteEndTest : public ::testing::Test {
  protected:
-  ProgramEndTest() {
+  PoliteEndTest() {
     testApplication().setPoliteEndHandler([this] { log.push_back("close"); });
   }
-  ~ProgramEndTest() override { testApplication().setPoliteEndHandler(nullptr); }
+  ~PoliteEndTest() override { testApplication().setPoliteEndHandler(nullptr); }
 
   std::vector<std::string> log;
   UiDriver ui;
 };
 
-TEST_F(ProgramEndTest, EachSignalStartsOneCloseFromTheLoopAndLaterSignalsChangeNothing) {
+TEST_F(PoliteEndTest, EachSignalStartsOneCloseFromTheLoopAndLaterSignalsChangeNothing) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     UiDriver fresh;  // a driver starts as a fresh program
@@ -85,7 +85,7 @@ TEST_F(ProgramEndTest, EachSignalStartsOneCloseFromTheLoopAndLaterSignalsChangeN
 // A box inside a dialog inside a dialog: the box is answered first, what its caller does
 // next is answered at once without showing, and each dialog ends only after the level above
 // it returned; the close path comes last, once.
-TEST_F(ProgramEndTest, NestedLevelsUnwindInnermostFirstThenTheCloseRunsOnce) {
+TEST_F(PoliteEndTest, NestedLevelsUnwindInnermostFirstThenTheCloseRunsOnce) {
   int boxAnswer = 0;
   int laterBox = 0;
   int innerResult = 0;
@@ -118,7 +118,7 @@ TEST_F(ProgramEndTest, NestedLevelsUnwindInnermostFirstThenTheCloseRunsOnce) {
   EXPECT_EQ(ui.messageBoxesAtEnd()[0].text, "Saved?");
 }
 
-TEST_F(ProgramEndTest, TheFileDialogIsCancelled) {
+TEST_F(PoliteEndTest, TheFileDialogIsCancelled) {
   ui.expectFileDialogEndingProgram(2);
   EXPECT_EQ(openFileDialog(nullptr, "*.dat"), std::nullopt);
   processEvents();
@@ -127,7 +127,7 @@ TEST_F(ProgramEndTest, TheFileDialogIsCancelled) {
 }
 
 // Without the driver: the real box and file dialog on the screen are ended too.
-TEST_F(ProgramEndTest, RealBoxesAndFileDialogsAreEnded) {
+TEST_F(PoliteEndTest, RealBoxesAndFileDialogsAreEnded) {
   ModalInterceptor* driver = setModalInterceptor(nullptr);
   const std::jthread session = signalLater(SIGTERM);
   EXPECT_EQ(messageBox(nullptr, "Quit anyway?", "ERROR", MB_YESNO | MB_ICONINFORMATION), IDNO);
@@ -138,7 +138,7 @@ TEST_F(ProgramEndTest, RealBoxesAndFileDialogsAreEnded) {
   ASSERT_EQ(ui.messageBoxesAtEnd().size(), 0U);  // the driver was not asked
 }
 
-TEST_F(ProgramEndTest, RealFileDialogIsCancelled) {
+TEST_F(PoliteEndTest, RealFileDialogIsCancelled) {
   ModalInterceptor* driver = setModalInterceptor(nullptr);
   const std::jthread session = signalLater(SIGHUP);
   EXPECT_EQ(openFileDialog(nullptr, "*.dat"), std::nullopt);
@@ -147,7 +147,7 @@ TEST_F(ProgramEndTest, RealFileDialogIsCancelled) {
   EXPECT_EQ(log, std::vector<std::string>{"close"});
 }
 
-TEST_F(ProgramEndTest, WithoutACallbackTheMainWindowClosesAsFromItsSystemMenu) {
+TEST_F(PoliteEndTest, WithoutACallbackTheMainWindowClosesAsFromItsSystemMenu) {
   Application& app = testApplication();
   app.setPoliteEndHandler(nullptr);
   class Frame : public FrameWindow {
@@ -168,7 +168,7 @@ TEST_F(ProgramEndTest, WithoutACallbackTheMainWindowClosesAsFromItsSystemMenu) {
   app.setMainWindow(nullptr);
 }
 
-TEST_F(ProgramEndTest, ModelessWindowsCloseBeforeTheMainWindowLatestFirst) {
+TEST_F(PoliteEndTest, ModelessWindowsCloseBeforeTheMainWindowLatestFirst) {
   auto first = std::make_unique<ClosesBeforeMainWindow>([&] { log.push_back("first"); });
   ClosesBeforeMainWindow* second = nullptr;
   second = new ClosesBeforeMainWindow([&] {
