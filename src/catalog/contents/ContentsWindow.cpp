@@ -299,6 +299,8 @@ bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {
 }
 
 bool ContentsWindow::saveEverything() {
+  // The summary and its chart go first: nothing is saved while a window shows it.
+  if (SummaryDialog* summary = summaryDialog()) summary->close();
   SaveColorScheme();
   if (!hidden_.restoreHidden(*catalog_, notices_)) {
     for (std::unique_ptr<CatalogRecord>& record : hidden_.takeAll()) keepForRescue(std::move(record));
