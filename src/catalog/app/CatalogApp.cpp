@@ -5,6 +5,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/DataFileLock.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowDump.h"
 
 namespace catalog {
 
@@ -12,6 +13,8 @@ using namespace platform::ui;
 
 CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
     : application_(kName, argc, argv), afterStart_(afterStart) {
+  // For checks that drive the program from outside: what its windows show, on SIGUSR1.
+  installWindowDump("TOMEVOX_WINDOW_DUMP");
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
   if (acquireSingleInstance(kName) && lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()))) {

@@ -65,6 +65,7 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
 }
 
 ContentsWindow::~ContentsWindow() {
+  summary_.reset();  // with its chart, before anything is saved
   if (!saved_) (void)saveEverything();
   if (exists()) hide();
   binder_.reset();
@@ -236,6 +237,11 @@ void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> 
   refreshPage();
 }
 
+void ContentsWindow::openSummary() {
+  summary_ = std::make_unique<SummaryDialog>(*this, *catalog_);
+  summary_->create();
+}
+
 void ContentsWindow::searchRecords() {
   SearchScope scope = SearchScope::AllFields;
   if (askSearch(*this, scope)) (void)searchFound(*this, scope);
@@ -343,6 +349,8 @@ bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {
 }
 
 bool ContentsWindow::saveEverything() {
+  // The summary and its chart go first: nothing is saved while a window shows it.
+  if (SummaryDialog* summary = summaryDialog()) summary->close();
   SaveColorScheme();
   hidden_.restoreHidden(*catalog_);
   const bool listsSaved = savePickLists();
@@ -389,6 +397,7 @@ void ContentsWindow::command(int id) {
     case bookId::about: showAbout(*this); break;
     case bookId::exportText: exportRecords(); break;
     case bookId::importText: importRecords(); break;
+    case bookId::summary: openSummary(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

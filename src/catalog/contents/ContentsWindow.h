@@ -16,6 +16,7 @@
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
 #include "catalog/lists/HiddenRecords.h"
+#include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
@@ -76,6 +77,10 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void openDetails(int index, std::optional<SearchMatchInDetails> match = std::nullopt);
   // The details window while it runs, else null.
   DetailsWindow* detailsWindow() const { return detailsWindow_; }
+  // Opens the Summary dialog, modeless, on the catalogue.
+  void openSummary();
+  // The Summary dialog while it is open, else null.
+  SummaryDialog* summaryDialog() const { return summary_ && summary_->exists() ? summary_.get() : nullptr; }
 
   // Commits the page and saves everything; after a failed save the user may stay (never
   // on a polite end).
@@ -134,6 +139,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
   DetailsWindow* detailsWindow_ = nullptr;
   bool saved_ = false;  // the close saved everything already
+  // The last Summary dialog; kept after it closed until another opens or this window goes.
+  std::unique_ptr<SummaryDialog> summary_;
   char letter_ = 'A';
 
   BookColors colors_;

@@ -11,7 +11,8 @@
 namespace platform::ui {
 
 enum class ControlKind {
-  Edit,         // single or multi-line (style::MultiLine), style::ReadOnly, style::Border
+  Edit,         // single or multi-line (style::MultiLine), style::ReadOnly, style::Border,
+                // a multi-line one style::VScroll and style::RightAligned
   ComboBox,     // editable drop-down, or style::DropDownList (choice only)
   ListBox,      // style::Sorted, style::VScroll, style::MultipleSelection, style::OwnerDrawFixed
   PushButton,   // style::DefaultButton; faces from bitmaps id+1000/+3000/+5000 when present
@@ -50,6 +51,7 @@ inline constexpr unsigned GrayFrame = 1u << 18;
 inline constexpr unsigned NoPrefix = 1u << 19;    // "&" is shown, not a mnemonic
 inline constexpr unsigned Uppercase = 1u << 20;   // edit: typed letters become capitals
 inline constexpr unsigned OwnerDrawFixed = 1u << 21;  // list box: the parent draws items of one height
+inline constexpr unsigned AutoHScroll = 1u << 22; // multi-line edit: lines never wrap, they scroll sideways
 }  // namespace style
 
 // Dialog styles.

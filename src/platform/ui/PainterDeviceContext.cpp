@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowDump.h"
 #include "platform/ui/detail/Bitmaps.h"
 #include "platform/ui/detail/Fonts.h"
 #include "platform/ui/detail/Text.h"
@@ -56,12 +57,14 @@ struct PainterDeviceContext::State {
   Rgb backgroundColor{255, 255, 255};
   BackgroundMode backgroundMode = BackgroundMode::Opaque;
   Point position{};
+  std::vector<std::string>* textLog = nullptr;
 
   void applyPenAndBrush() {
     painter->setPen(qtPen(pen));
     painter->setBrush(qtBrush(brush));
   }
   void drawText(Point at, std::string_view text) {
+    if (textLog != nullptr) textLog->emplace_back(text);
     const QString qtText = detail::toQt(text);
     const QFontMetrics metrics(painter->font());
     painter->save();
@@ -116,6 +119,8 @@ BackgroundMode PainterDeviceContext::setBackgroundMode(BackgroundMode mode) {
 }
 
 void PainterDeviceContext::textOut(Point at, std::string_view text) { state_->drawText(at, text); }
+
+void PainterDeviceContext::logTexts(std::vector<std::string>& log) { state_->textLog = &log; }
 
 void PainterDeviceContext::textOutClipped(Point at, const Rect& clip, std::string_view text) {
   QPainter& painter = *state_->painter;
@@ -219,6 +224,10 @@ WindowPaint::WindowPaint(Window& window) {
   assert(widget != nullptr && "WindowPaint needs a window with a widget, inside WM_PAINT");
   painter_ = std::make_unique<QPainter>(widget);
   attach(*painter_);
+  if (detail::windowDumpInstalled()) {
+    window.impl().paintedTexts.clear();
+    logTexts(window.impl().paintedTexts);
+  }
 }
 
 WindowPaint::~WindowPaint() = default;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/DeviceContext.h"
 
@@ -48,6 +49,8 @@ class PainterDeviceContext : public DeviceContext {
   PainterDeviceContext();
   // For subclasses that own their painter: starts painting with it.
   void attach(QPainter& painter);
+  // Keeps every text drawn from now on in `log`.
+  void logTexts(std::vector<std::string>& log);
 
  private:
   struct State;

@@ -37,6 +37,7 @@ struct WindowImpl {
   std::string caption;   // the window text while there is no widget
   std::string iconName;  // the icon resource, applied when the widget is made
   std::vector<MessageFrame> frames;
+  std::vector<std::string> paintedTexts;  // the last paint's texts, kept for a window dump
   std::unique_ptr<QObject> relay;
   // Runs whenever the widget stops being this window's (a dialog forgets its items).
   std::function<void()> onWidgetGone;
