@@ -180,7 +180,7 @@ void SummaryDialog::command(int id) {
   }
 }
 
-void SummaryDialog::notify(int id, int code) {
+void SummaryDialog::controlNotified(int id, int code) {
   if (id == summaryId::percents && code == EN_VSCROLL && !filling_) keepColumnsLevel();
 }
 

@@ -52,7 +52,7 @@ class SummaryDialog : public platform::ui::Dialog {
 
   void setUp() override;
   void command(int id) override;
-  void notify(int id, int code) override;
+  void controlNotified(int id, int code) override;
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override;
 
