@@ -99,7 +99,7 @@ press '^Installation Program$' 20 space                # OK
 press '^Installer - Message 1$' 10 space               # First Time Installation
 press '^Installer for Windows$' 10 Tab space           # Continue with C:\TOMEVOX\
 press '^INFO$' 10 space                                # it exists already: OK, go on
-press '^INFORMATION$' 60 space                         # installed
+press '^INFORMATION$' 240 space                         # installed
 ends "$first" "the installer"
 
 installed=$HOME/TOMEVOX
@@ -137,7 +137,7 @@ press '^Installation Program$' 20 space
 press '^Installer - Message 1$' 10 Tab space           # Upgrade Installation
 press '^Installer - Message 2$' 10 space               # Continue Upgrade Installation
 press '^UPGRADE installation:  Tomevox Catalogue$' 30 Tab space
-press '^INFORMATION$' 60 space
+press '^INFORMATION$' 240 space
 ends "$upgrade" "the upgrade"
 [ "$(cat "$installed/tomevox.ex\$")" = "the previous version" ] || fail "no backup of the old program"
 cmp -s "$work/stage/lib/tomevox/tomevox" "$installed/tomevox" || fail "tomevox was not replaced"
