@@ -35,11 +35,18 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_STATE_HOME=$logs/state
 
 # Waits up to 20 s for a window whose name matches $1 and prints its id (the first of
-# several: read whole, so no pipe can break while xdotool writes them).
+# several). Polled: a search fails as a whole when a window it met goes meanwhile.
 find_window() {
   local ids
-  ids=$(timeout 20 xdotool search --sync --name "$1") || return 1
-  echo "${ids%%$'\n'*}"
+  for _ in $(seq 200); do
+    ids=$(xdotool search --name "$1" 2>/dev/null) || true
+    if [ -n "$ids" ]; then
+      echo "${ids%%$'\n'*}"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # Starts a copy in the background: its pid in $prog, its main window in $win.
