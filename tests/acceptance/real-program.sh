@@ -152,4 +152,21 @@ terminate_under "the help window" '^Help'
 cmp -s DATA.dat 'DATA.$$$' || fail "DATA.dat changed by SIGTERM with the help window open"
 
 [ ! -e "$XDG_STATE_HOME/tomevox" ] || fail "a rescue folder was made though every save succeeded"
+
+# The drive goes while the program runs: SIGTERM still ends it with exit code 0, the save
+# fails, and the whole catalogue is in the rescue folder that standard error names.
+mkdir drive
+cp original.dat drive/DATA.dat
+cd drive
+start_program drive
+cd "$work"
+mv drive gone
+prog_log=$logs/drive.log
+terminate_under "a lost drive" '^TOMEVOX - '
+rescued=$(ls -d "$XDG_STATE_HOME"/tomevox/rescue-* 2>/dev/null | head -n1)
+[ -n "$rescued" ] || fail "no rescue folder after the failed save"
+cmp -s "$rescued/DATA.dat" original.dat || fail "the rescue folder does not hold the catalogue"
+for f in author.cmb book.cmb publish.cmb location.cmb; do [ -s "$rescued/$f" ] || fail "rescued $f missing"; done
+grep -q "Error Saving data to a file" "$prog_log" || fail "the failed save was not reported on standard error"
+grep -qF "$rescued" "$prog_log" || fail "standard error does not name the rescue folder"
 echo "real program: keys, second copies, SIGTERM under boxes and files all as expected"
