@@ -36,11 +36,18 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_STATE_HOME=$logs/state
 
 # Waits up to 20 s for a window whose name matches $1 and prints its id (the first of
-# several: read whole, so no pipe can break while xdotool writes them).
+# several). Polled: a search fails as a whole when a window it met goes meanwhile.
 find_window() {
   local ids
-  ids=$(timeout 20 xdotool search --sync --name "$1") || return 1
-  echo "${ids%%$'\n'*}"
+  for _ in $(seq 200); do
+    ids=$(xdotool search --name "$1" 2>/dev/null) || true
+    if [ -n "$ids" ]; then
+      echo "${ids%%$'\n'*}"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # Starts a copy in the background: its pid in $prog, its main window in $win.
@@ -147,6 +154,23 @@ terminate_under "the help window" '^Help'
 cmp -s DATA.dat 'DATA.$$$' || fail "DATA.dat changed by SIGTERM with the help window open"
 
 [ ! -e "$XDG_STATE_HOME/tomevox" ] || fail "a rescue folder was made though every save succeeded"
+
+# The drive goes while the program runs: SIGTERM still ends it with exit code 0, the save
+# fails, and the whole catalogue is in the rescue folder that standard error names.
+mkdir drive
+cp original.dat drive/DATA.dat
+cd drive
+start_program drive
+cd "$work"
+mv drive gone
+prog_log=$logs/drive.log
+terminate_under "a lost drive" '^TOMEVOX - '
+rescued=$(ls -d "$XDG_STATE_HOME"/tomevox/rescue-* 2>/dev/null | head -n1)
+[ -n "$rescued" ] || fail "no rescue folder after the failed save"
+cmp -s "$rescued/DATA.dat" original.dat || fail "the rescue folder does not hold the catalogue"
+for f in author.cmb book.cmb publish.cmb location.cmb; do [ -s "$rescued/$f" ] || fail "rescued $f missing"; done
+grep -q "Error Saving data to a file" "$prog_log" || fail "the failed save was not reported on standard error"
+grep -qF "$rescued" "$prog_log" || fail "standard error does not name the rescue folder"
 
 # The titles of make_catalog's records that DATA.dat no longer holds, one a line. Record i
 # is titled "<letter>title i" with letter 'A' + 7i mod 26: every letter holds one or two

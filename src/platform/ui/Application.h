@@ -1,7 +1,8 @@
 // The application object: the Qt application, the main window whose destruction ends
 // the event loop, the per-user single-instance lock and the polite end, in which
-// SIGTERM, SIGINT, SIGHUP and the session manager's logout request become one callback
-// run from the event loop, so the program can close its main window as Alt+F4 does.
+// SIGTERM, SIGINT, SIGHUP and the session manager's logout request unwind everything
+// modal (ProgramEnd.h) and then become one callback run from the event loop, so the
+// program can close its main window as Alt+F4 does.
 #pragma once
 
 #include <functional>
