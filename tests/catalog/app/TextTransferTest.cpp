@@ -69,6 +69,18 @@ TEST_F(TextTransferTest, OptionsOpenOnTheirDefaultsEveryTime) {
   EXPECT_TRUE(ui.fileDialogs().empty());
 }
 
+TEST_F(TextTransferTest, MnemonicsChooseTheSeparatorAndDelimiter) {
+  writeCatalog({"Tides|Ann Lee"});
+  startProgram();
+  ui.expectDialog("EXP_IMP_DLG").run([](Dialog& d) {
+    platform::testing::pressKey('M', AltKey);
+    platform::testing::pressKey('Q', AltKey);
+    EXPECT_TRUE(checked(d, id::commas));
+    EXPECT_TRUE(checked(d, id::quotes));
+  }).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::exportText);
+}
+
 TEST_F(TextTransferTest, ExportWritesTheChosenFieldsAndSaysSo) {
   writeCatalog({"Tides|Ann Lee|Poetry"});
   startProgram();
