@@ -2,6 +2,8 @@
 // every message, with the files they write and read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/contents/ContentsWindow.h"
@@ -115,6 +117,18 @@ TEST_F(TextTransferTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
     for (int f = 2; f < catalog::kFieldCount; ++f) click(d, id::firstField + f);
   });
   EXPECT_EQ(readFile(dir.file("out.txt")), "Tides\tAnn Lee\t\r\n");
+}
+
+TEST_F(TextTransferTest, AFileInAnotherFolderLeavesTheProgramsFilesWhereTheyAre) {
+  writeCatalog({"Tides"});
+  startProgram();
+  std::filesystem::create_directory(dir.file("elsewhere"));
+  ui.expectMessageBox("Information");
+  exportTo(dir.file("elsewhere/out.txt"));
+  closeProgram();
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat", "author.cmb", "book.cmb", "color.lst",
+                                                     "elsewhere", "location.cmb", "publish.cmb"}));
+  EXPECT_EQ(readFile(dir.file("elsewhere/out.txt")), "Tides\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n");
 }
 
 TEST_F(TextTransferTest, AFileThatCannotBeWrittenIsAnError) {
