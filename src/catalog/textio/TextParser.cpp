@@ -196,9 +196,9 @@ void TextParser::nextField() {
   tokenCapacity_ = pastLast() ? 0 : importCapacity(included_[position_]);
 }
 
-void TextParser::makeRecord(bool needsTitle) {
+void TextParser::makeRecord(Title check) {
   std::string& title = values_[fieldIndex(RecordField::title)];
-  if (!needsTitle || !title.empty()) {
+  if (check == Title::MayBeEmpty || !title.empty()) {
     if (title.empty()) title = kUnknownValue;
     std::array<std::string_view, kFieldCount> fields;
     ParsedRecord parsed;
@@ -216,14 +216,15 @@ void TextParser::makeRecord(bool needsTitle) {
 }
 
 void TextParser::endRecord() {
-  makeRecord(false);
+  makeRecord(Title::MayBeEmpty);
   state_ = State::SkipLine;
   startRecord();
 }
 
 void TextParser::lineEnd() {
   nextField();
-  makeRecord(!pastLast());
+  // A line that ends early gives a record only when it has a title.
+  makeRecord(pastLast() ? Title::MayBeEmpty : Title::Needed);
   startRecord();
 }
 
@@ -231,7 +232,7 @@ void TextParser::delimitedLineEnd() {
   state_ = State::SeekDelimiter;
   // A line that ends before its last field: what it has read makes the record.
   if (position_ == 0) return;
-  makeRecord(true);
+  makeRecord(Title::Needed);
   startRecord();
 }
 

@@ -52,7 +52,9 @@ class TextParser {
   void nextField();
   bool pastLast() const { return position_ >= included_.size(); }
   void startRecord();
-  void makeRecord(bool needsTitle);
+  // Needed: nothing is made without a title; else an empty title becomes "Unknown".
+  enum class Title { Needed, MayBeEmpty };
+  void makeRecord(Title check);
   void endRecord();
   void lineEnd();
   void tokenEnd();
