@@ -72,7 +72,7 @@ class LineWriter {
   enum class Treatment : std::uint8_t { Keep, StandIn, Double };
   using Treatments = std::array<Treatment, 256>;
 
-  // Writes `text` at `out` as the line carries it; `changed` when that is not as it is.
+  // Writes `text` at `out` as the line carries it; `changed` when it will not read back as it is.
   char* writeText(std::string_view text, const Treatments& treatment, char* out, bool& changed) const {
     for (const char c : text) {
       const Treatment t = treatment[static_cast<std::uint8_t>(c)];
@@ -80,7 +80,8 @@ class LineWriter {
         *out++ = c;
         continue;
       }
-      changed = true;
+      // A doubled delimiter reads back as one: only a stand-in changes the field.
+      changed = changed || t == Treatment::StandIn;
       *out++ = t == Treatment::StandIn ? standIn_ : c;
       if (t == Treatment::Double) *out++ = c;
     }

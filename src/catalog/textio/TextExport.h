@@ -4,7 +4,7 @@
 // written reads back as it was: a delimiter inside a field is doubled; without
 // delimiters a separator, CR or LF inside a field becomes a space ('_' when the space is
 // the separator); in the long fields every CR and LF becomes a space. Such fields are
-// counted as changed.
+// counted as changed (a doubled delimiter is not: it reads back as one).
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,8 @@
 
 namespace catalog {
 
-// Appends the line of `record` to `line`; adds the fields written other than they are held to `changedFields`.
+// Appends the line of `record` to `line`; adds the fields that will not read back as they
+// are held to `changedFields`.
 void appendRecordLine(const CatalogRecord& record, const TextTransferOptions& options, std::string& line,
                       std::size_t& changedFields);
 

@@ -63,7 +63,8 @@ class PendingRecords {
 
 enum class Pass { Done, ReadFailed, Cancelled };
 
-// Reads `source` from its start, handing every piece to `use`; progress counts from `done`.
+// Reads `source` from where it is, handing every piece to `use` until it returns false;
+// progress counts from `done`.
 template <typename Use>
 Pass readPieces(TextSource& source, std::uint64_t& done, std::uint64_t total, platform::Progress& progress, Use use) {
   Piece piece(kPieceSize);
@@ -71,8 +72,9 @@ Pass readPieces(TextSource& source, std::uint64_t& done, std::uint64_t total, pl
     const std::optional<std::size_t> n = source.read(piece);
     if (!n) return Pass::ReadFailed;
     if (*n == 0) return Pass::Done;
-    use(std::span<const std::uint8_t>(piece.data(), *n));
+    const bool more = use(std::span<const std::uint8_t>(piece.data(), *n));
     done += *n;
+    if (!more) return Pass::Done;
     if (!progress.advance(done, total)) return Pass::Cancelled;
   }
 }
@@ -87,11 +89,13 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
   std::string head;  // the first bytes, as far as the mark goes
   Utf8Scan scan;
   std::uint64_t done = 0;
-  std::uint64_t total = source.size() * 2;
+  std::uint64_t total = source.size() * 2;  // read twice at most
   const Pass scanned = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
     const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head.size());
     head.append(reinterpret_cast<const char*>(bytes.data()), wanted);
     scan.feed(bytes);
+    // The first byte that is not UTF-8 settles it, unless the mark does.
+    return scan.valid() || head.size() < kUtf8Bom.size();
   });
   const bool bom = head == kUtf8Bom;
   if (scanned != Pass::Done) return {statusOf(scanned)};
@@ -111,12 +115,16 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
       text.clear();
       decoder.feed(bytes, text);
       parser.feed(text.bytes, text.replaced);
+      return true;
     });
     text.clear();
     decoder.finish(text);
     parser.feed(text.bytes, text.replaced);
   } else {
-    parsed = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) { parser.feed(bytes); });
+    parsed = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
+      parser.feed(bytes);
+      return true;
+    });
   }
   if (parsed != Pass::Done) return {statusOf(parsed)};
   parser.finish();

@@ -83,6 +83,11 @@ void TextParser::finish() {
     case State::Token:
     case State::TokenDelimiter:
       tokenEnd();
+      if (state_ == State::SkipToSeparator) delimitedLineEnd();
+      break;
+    case State::SeekDelimiter:
+    case State::SkipToSeparator:
+      delimitedLineEnd();
       break;
     default:
       break;
@@ -130,6 +135,7 @@ void TextParser::delimitedByte(std::uint8_t c) {
   switch (state_) {
     case State::SeekDelimiter:
       if (c == options_.delimiter) state_ = State::Token;
+      else if (isLineEnd(c)) delimitedLineEnd();
       return;
     case State::Token:
       if (c == options_.delimiter) {
@@ -151,7 +157,8 @@ void TextParser::delimitedByte(std::uint8_t c) {
       delimitedByte(c);
       return;
     case State::SkipToSeparator:
-      if (c == options_.separator || isLineEnd(c)) state_ = State::SeekDelimiter;
+      if (isLineEnd(c)) delimitedLineEnd();
+      else if (c == options_.separator) state_ = State::SeekDelimiter;
       return;
     case State::SkipLine:
       if (isLineEnd(c)) state_ = State::SeekDelimiter;
@@ -189,9 +196,9 @@ void TextParser::nextField() {
   tokenCapacity_ = pastLast() ? 0 : importCapacity(included_[position_]);
 }
 
-void TextParser::makeRecord(bool needsTitle) {
+void TextParser::makeRecord(Title check) {
   std::string& title = values_[fieldIndex(RecordField::title)];
-  if (!needsTitle || !title.empty()) {
+  if (check == Title::MayBeEmpty || !title.empty()) {
     if (title.empty()) title = kUnknownValue;
     std::array<std::string_view, kFieldCount> fields;
     ParsedRecord parsed;
@@ -209,14 +216,23 @@ void TextParser::makeRecord(bool needsTitle) {
 }
 
 void TextParser::endRecord() {
-  makeRecord(false);
+  makeRecord(Title::MayBeEmpty);
   state_ = State::SkipLine;
   startRecord();
 }
 
 void TextParser::lineEnd() {
   nextField();
-  makeRecord(!pastLast());
+  // A line that ends early gives a record only when it has a title.
+  makeRecord(pastLast() ? Title::MayBeEmpty : Title::Needed);
+  startRecord();
+}
+
+void TextParser::delimitedLineEnd() {
+  state_ = State::SeekDelimiter;
+  // A line that ends before its last field: what it has read makes the record.
+  if (position_ == 0) return;
+  makeRecord(Title::Needed);
   startRecord();
 }
 

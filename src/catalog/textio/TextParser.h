@@ -1,10 +1,11 @@
 // Reads delimited text, a piece at a time, into records. Without a delimiter a field ends
-// at the separator, and a line end (CR LF, LF or CR) ends the field being read and the
+// at the separator; with one, a field is the text between two delimiters (a doubled
+// delimiter stands for one, line ends included) and text outside delimiters is ignored.
+// A line end (CR LF, LF or CR) outside delimiters ends the field being read and the
 // record: a line that has all its fields gives a record even with an empty title
-// ("Unknown"), a line that ends early gives one only when it has a title. With a delimiter
-// a field is the text between two delimiters (a doubled delimiter stands for one, line
-// ends included), text outside delimiters is ignored, and a record ends once its last
-// field is read. A record's line is skipped to its end once all fields are read.
+// ("Unknown"), a line that ends early gives one only when it has a title. Once all its
+// fields are read, the rest of a record's line is skipped. The end of the text ends a
+// line, and a delimited field left open.
 // A field keeps at most importCapacity() characters; NUL bytes, and without delimiters
 // every control character but TAB, are dropped. Memory stays bounded by the field sizes.
 #pragma once
@@ -38,8 +39,7 @@ class TextParser {
   // Reads `bytes`, where the bytes at the (ascending) positions `replaced` are '?' standing
   // for characters that could not be converted; they count as changes of their field.
   void feed(std::span<const std::uint8_t> bytes, std::span<const std::size_t> replaced);
-  // The text ended: a line left open ends as a line does; a delimited field left open ends
-  // here, and a record whose fields were only partly read is dropped.
+  // The text ended: a delimited field left open ends here, and the last line as a line does.
   void finish();
 
  private:
@@ -52,10 +52,13 @@ class TextParser {
   void nextField();
   bool pastLast() const { return position_ >= included_.size(); }
   void startRecord();
-  void makeRecord(bool needsTitle);
+  // Needed: nothing is made without a title; else an empty title becomes "Unknown".
+  enum class Title { Needed, MayBeEmpty };
+  void makeRecord(Title check);
   void endRecord();
   void lineEnd();
   void tokenEnd();
+  void delimitedLineEnd();
 
   using ByteSet = std::array<bool, 256>;
 

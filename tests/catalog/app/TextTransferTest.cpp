@@ -2,6 +2,8 @@
 // every message, with the files they write and read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/contents/ContentsWindow.h"
@@ -69,6 +71,18 @@ TEST_F(TextTransferTest, OptionsOpenOnTheirDefaultsEveryTime) {
   EXPECT_TRUE(ui.fileDialogs().empty());
 }
 
+TEST_F(TextTransferTest, MnemonicsChooseTheSeparatorAndDelimiter) {
+  writeCatalog({"Tides|Ann Lee"});
+  startProgram();
+  ui.expectDialog("EXP_IMP_DLG").run([](Dialog& d) {
+    platform::testing::pressKey('M', AltKey);
+    platform::testing::pressKey('Q', AltKey);
+    EXPECT_TRUE(checked(d, id::commas));
+    EXPECT_TRUE(checked(d, id::quotes));
+  }).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::exportText);
+}
+
 TEST_F(TextTransferTest, ExportWritesTheChosenFieldsAndSaysSo) {
   writeCatalog({"Tides|Ann Lee|Poetry"});
   startProgram();
@@ -103,6 +117,18 @@ TEST_F(TextTransferTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
     for (int f = 2; f < catalog::kFieldCount; ++f) click(d, id::firstField + f);
   });
   EXPECT_EQ(readFile(dir.file("out.txt")), "Tides\tAnn Lee\t\r\n");
+}
+
+TEST_F(TextTransferTest, AFileInAnotherFolderLeavesTheProgramsFilesWhereTheyAre) {
+  writeCatalog({"Tides"});
+  startProgram();
+  std::filesystem::create_directory(dir.file("elsewhere"));
+  ui.expectMessageBox("Information");
+  exportTo(dir.file("elsewhere/out.txt"));
+  closeProgram();
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat", "author.cmb", "book.cmb", "color.lst",
+                                                     "elsewhere", "location.cmb", "publish.cmb"}));
+  EXPECT_EQ(readFile(dir.file("elsewhere/out.txt")), "Tides\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n");
 }
 
 TEST_F(TextTransferTest, AFileThatCannotBeWrittenIsAnError) {

@@ -188,3 +188,38 @@ TEST_F(CatalogWalkTest, PrintFieldSetStartsFullAndIsProgramWide) {
   EXPECT_FALSE(CatalogFile::isPrintField(14));
   EXPECT_EQ(catalog::printFieldSet(), set);
 }
+
+TEST_F(CatalogWalkTest, AMergeFilesLikeInsertingOneByOne) {
+  const std::vector<std::string> held = {"b", "D", "d", "f"};
+  const std::vector<std::string> added = {"a", "B", "d", "e", "g", "G"};  // already in order
+  for (const int growthStep : {1, 4}) {
+    SCOPED_TRACE(growthStep);
+    catalog::LetterCollection merged(3, growthStep);
+    catalog::LetterCollection inserted(3, growthStep);
+    for (const std::string& t : held) {
+      ASSERT_EQ(merged.insertSorted(makeRecord({t, "held"})), nullptr);
+      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "held"})), nullptr);
+    }
+    std::vector<std::unique_ptr<catalog::CatalogRecord>> batch;
+    for (const std::string& t : added) {
+      batch.push_back(makeRecord({t, "new"}));
+      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "new"})), nullptr);
+    }
+    merged.mergeSorted(std::move(batch));
+    ASSERT_EQ(merged.count(), inserted.count());
+    for (int i = 0; i < merged.count(); ++i) {
+      EXPECT_EQ(merged.at(i).title(), inserted.at(i).title());
+      EXPECT_EQ(merged.at(i).field(catalog::RecordField::author), inserted.at(i).field(catalog::RecordField::author));
+    }
+    EXPECT_EQ(merged.capacity(), inserted.capacity());
+  }
+}
+
+TEST_F(CatalogWalkTest, ARecordBuiltFromAllItsFieldsAtOnceHoldsThemInOrder) {
+  const std::string_view fields[] = {"Title", "", "Category", std::string_view("a\0b", 3)};
+  const auto older = makeRecord({"Older"});
+  const auto record = catalog::CatalogRecord::withFields(fields);
+  ASSERT_EQ(record->fieldCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(record->field(i), fields[i]);
+  EXPECT_GT(record->serial(), older->serial());
+}

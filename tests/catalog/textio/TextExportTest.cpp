@@ -60,7 +60,7 @@ TEST_F(TextExportTest, LinesUnderEachOption) {
       {"separator byte 0 is written", {"T", "A"}, withFields(0, 0, {RecordField::title, RecordField::author}),
        std::string_view("T\0A\0\r\n", 6), 0},
       {"no field included: an empty line", {"T"}, withFields(kTab, 0, {}), "\r\n", 0},
-      {"doubled delimiter", {"Say \"hi\""}, withFields(kTab, kQuote, {RecordField::title}), "\"Say \"\"hi\"\"\"\t\r\n", 1},
+      {"doubled delimiter", {"Say \"hi\""}, withFields(kTab, kQuote, {RecordField::title}), "\"Say \"\"hi\"\"\"\t\r\n", 0},
       {"separator inside quotes stays", {"A,B"}, withFields(kComma, kQuote, {RecordField::title}), "\"A,B\",\r\n", 0},
       {"separator without delimiter becomes a space", {"A,B"}, withFields(kComma, 0, {RecordField::title}), "A B,\r\n", 1},
       {"line breaks of a short field stay inside quotes", {"A\r\nB"}, withFields(kTab, kQuote, {RecordField::title}),

@@ -82,9 +82,10 @@ TEST(TextParserTest, ReadsEachModeWhateverThePiecesTheTextComesIn) {
       {"empty quoted fields", kCsv, "\"\",\"\"\r\n", {{"Unknown", "", ""}}},
       {"quoted CSV without trailing separator", kCsv, "\"Tides\",\"Ann\"\n\"Dune\",\"Frank\"\n",
        {{"Tides", "Ann", ""}, {"Dune", "Frank", ""}}},
-      {"a short quoted line takes its rest from the next", kCsv, "\"Tides\"\r\n\"Ann\"\r\n", {{"Tides", "Ann", ""}}},
+      {"a short quoted line ends at its line end", kCsv, "\"Tides\"\r\n\"Ann\"\n\r\n\"\",\"B\"\r", {{"Tides", "", ""}, {"Ann", "", ""}, {"Unknown", "B", ""}}},
+      {"a short quoted line without a title gives nothing", kCsv, "\"\"\r\nx\r\n", {}},
       {"unterminated quote ends at the end of the file", kCsv, "\"Tides\",\"Ann Lee", {{"Tides", "Ann Lee", ""}}},
-      {"partly read record at the end is dropped", kCsv, "\"Tides\",", {}},
+      {"the end of the file ends a short quoted line", kCsv, "\"Tides\",", {{"Tides", "", ""}}},
       {"NUL dropped inside quotes", kCsv, std::string_view("\"Ti\0des\",\"A\"\r\n", 14), {{"Tides", "A", ""}}, 1},
       {"no field included reads nothing", withFields(kTab, 0, {}), "Tides\tAnn\t\r\n", {}},
   };

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Drives Export and Import of the real tomevox on an X server: the options dialog, the
+# file dialogs and the messages, by mouse and keys. The exported files are compared with
+# what an independent writer of the format (python3, below) makes of the same records;
+# foreign files (LF line ends without a last separator, UTF-8 with a byte-order mark and
+# quotes) are imported; after SIGTERM the data file and the pick lists must hold them.
+# Usage: real-textio.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
+set -euo pipefail
+tomevox=$1
+make_catalog=$2
+work=$(mktemp -d)
+logs=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work" "$logs"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$logs/main.log" ] && cat "$logs/main.log" >&2; exit 1; }
+
+# shellcheck source=../support/x-session.sh
+. "$(dirname "$0")/../support/x-session.sh"
+start_x_session
+
+cd "$work"
+records=40
+"$make_catalog" $records
+export XDG_RUNTIME_DIR=$logs/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The records make_catalog writes, in catalogue order, and the lines of the format.
+python3 - "$records" <<'PY' >expected.py
+import sys
+n = int(sys.argv[1])
+authors = ["Tolstoy", "Austen", "Borges", "Calvino", "Dickens"]
+categories = ["Fiction", "Poetry", "History", "Science"]
+rows = []
+for i in range(n):
+    title = chr(ord('A') + (i * 7) % 26) + "title " + str(i)
+    row = [title, authors[i % 5], categories[i % 4], "", "", "", "", "", "Publisher " + str(i % 3)] + [""] * 5
+    rows.append((title.upper(), i, row))
+rows.sort()
+print("ROWS = %r" % [r[2] for r in rows])
+PY
+python3 - <<'PY'
+exec(open("expected.py").read())
+def line(fields, separator, delimiter):
+    return "".join(delimiter + f + delimiter + separator for f in fields) + "\r\n"
+open("want-tabs.txt", "w", newline="").write("".join(line(r, "\t", "") for r in ROWS))
+open("want-quoted.txt", "w", newline="").write("".join(line(r, "\t", '"') for r in ROWS))
+# Foreign files: tab-separated with LF line ends and no last separator; UTF-8 comma-separated with quotes.
+open("foreign.tsv", "wb").write(b"Zebra book\tImported Author\tImported Category\nYellow tide\tImported Author\n")
+open("utf8.csv", "wb").write(b"\xef\xbb\xbf" + '"Café crème","Zoë Ångström","Poésie"\r\n'.encode("utf-8"))
+PY
+
+"$tomevox" >"$logs/main.log" 2>&1 &
+main=$!
+pids+=($main)
+win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
+xdotool windowactivate --sync "$win" || true
+sleep 0.5
+
+# The Export and Import buttons, by their place in the window (dialog units of 6 x 13 pixels / 4 x 8).
+press_button() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+press_export() { press_button 220 354; }
+press_import() { press_button 220 373; }
+# Waits for a window titled $1 and sends it keys.
+keys_to() {
+  local title=$1 w
+  shift
+  w=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n1) || fail "no \"$title\" window"
+  xdotool windowactivate --sync "$w" 2>/dev/null || true
+  sleep 0.3
+  xdotool key --clearmodifiers "$@"
+  sleep 0.3
+}
+# Types a file name into the file dialog titled $1 and accepts it (names of the test start
+# with letters no other file does, so the dialog's completion offers nothing else).
+choose_file() {
+  local w
+  w=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n1) || fail "no \"$1\" file dialog"
+  xdotool windowactivate --sync "$w" 2>/dev/null || true
+  sleep 0.5
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  sleep 0.3
+}
+gone() { for _ in $(seq 50); do xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.1; done; fail "\"$1\" still open"; }
+
+# Export with the defaults (tabs, nothing, every field).
+press_export
+keys_to "Export/Import Options" Return
+choose_file "Export To File" "tabs.txt"
+keys_to "Information" Return
+gone "Information"
+cmp tabs.txt want-tabs.txt || fail "tab export differs from the independent writer"
+
+# Export with quotes over an existing file: the program asks, Yes replaces it.
+cp want-tabs.txt quoted.txt
+press_export
+keys_to "Export/Import Options" alt+q Return
+choose_file "Export To File" "quoted.txt"
+keys_to "Warning" Return
+keys_to "Information" Return
+gone "Information"
+cmp quoted.txt want-quoted.txt || fail "quoted export differs from the independent writer"
+ls -A | grep -q '^\.quoted\.txt\.' && fail "temporary file left behind"
+
+# Import the foreign files.
+press_import
+keys_to "Export/Import Options" Return
+choose_file "Import From File" "foreign.tsv"
+keys_to "Information" Return
+gone "Information"
+press_import
+keys_to "Export/Import Options" alt+m alt+q Return
+choose_file "Import From File" "utf8.csv"
+keys_to "Information" Return
+gone "Information"
+
+kill -TERM "$main"
+code=0
+wait "$main" || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+
+python3 - <<'PY' || fail "the data file or the pick lists lack what was imported"
+import struct, sys
+exec(open("expected.py").read())
+data = open("DATA.dat", "rb").read()
+def stored(fields):
+    fields = [f.encode("cp1252") for f in fields] + [b""] * (14 - len(fields))
+    return b"".join(struct.pack("<H", len(f)) + f for f in fields)
+imported = [["Zebra book", "Imported Author", "Imported Category"], ["Yellow tide", "Imported Author"],
+            ["Café crème", "Zoë Ångström", "Poésie"]]
+bad = [r[0] for r in ROWS + imported if stored(r) not in data]
+lists = {"author.cmb": ["Imported Author", "Zoë Ångström"], "book.cmb": ["Imported Category", "Poésie"]}
+for name, values in lists.items():
+    text = open(name, "rb").read()
+    bad += [name + ": " + v for v in values if struct.pack("<H", len(v.encode("cp1252"))) + v.encode("cp1252") not in text]
+if bad:
+    print("missing:", bad, file=sys.stderr)
+
+    sys.exit(1)
+PY
+echo "real program: exports match the independent writer, foreign files imported, files right after SIGTERM"
