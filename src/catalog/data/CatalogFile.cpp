@@ -136,7 +136,8 @@ bool CatalogFile::keepUnreadFileAside() {
 void CatalogFile::save() {
   status_ = FileStatus::SaveFailed;
   // Records a filter holds outside the letters would be missing from the file.
-  const bool someHidden = std::any_of(letters_.begin(), letters_.end(), [](const LetterCollection& l) { return l.heldOutside() > 0; });
+  const bool someHidden =
+      std::any_of(letters_.begin(), letters_.end(), [](const LetterCollection& l) { return l.heldOutside() > 0; });
   assert(!someHidden && "saving while a filter hides records");
   if (someHidden) {
     notices_->notify(kSaveError);
