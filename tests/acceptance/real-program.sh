@@ -46,6 +46,7 @@ active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 help_of() {
   local window=$1 caption=$2
   shift 2
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool mousemove --window "$window" "$@" click 3
   for _ in $(seq 100); do [ "$(active_name)" = "$caption" ] && break; sleep 0.1; done
   [ "$(active_name)" = "$caption" ] || fail "no help \"$caption\" (active: $(active_name))"
