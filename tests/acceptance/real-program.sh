@@ -87,7 +87,7 @@ colors=$(timeout 10 xdotool search --sync --name '^Colors$' | head -n1) || fail 
 xdotool windowactivate --sync "$colors" key Down Down alt+s
 save=$(timeout 10 xdotool search --sync --name '^SAVE TEMPLATE$' | head -n1) || fail "no Save Template dialog"
 xdotool windowactivate --sync "$save" type Evening
-xdotool key --window "$save" Return
+xdotool key Return
 for _ in $(seq 50); do xdotool search --name '^SAVE TEMPLATE$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool windowactivate --sync "$colors" key alt+o
 for _ in $(seq 50); do xdotool search --name '^Colors$' >/dev/null 2>&1 || break; sleep 0.1; done
