@@ -38,8 +38,12 @@ class ButtonWidget : public Routed<QtButton>, public ButtonCore {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows text_ as the caption, on two lines when one is too narrow and two fit.
+  void showCaption();
+
   std::string text_;
   ControlKind kind_;
 };
