@@ -146,7 +146,8 @@ std::optional<std::string> CatalogFile::keepUnreadFileAside() {
 void CatalogFile::save() {
   status_ = FileStatus::SaveFailed;
   // Records a filter holds outside the letters would be missing from the file.
-  const bool someHidden = std::any_of(letters_.begin(), letters_.end(), [](const LetterCollection& l) { return l.heldOutside() > 0; });
+  const bool someHidden =
+      std::any_of(letters_.begin(), letters_.end(), [](const LetterCollection& l) { return l.heldOutside() > 0; });
   assert(!someHidden && "saving while a filter hides records");
   if (someHidden) {
     notices_->notify(kSaveError);

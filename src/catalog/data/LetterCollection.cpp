@@ -35,7 +35,7 @@ std::unique_ptr<CatalogRecord> LetterCollection::insertSorted(std::unique_ptr<Ca
 }
 
 void LetterCollection::mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records) {
-  assert(count() + static_cast<int>(records.size()) <= limit_ && "merged collection over its limit");
+  assert(static_cast<int>(records.size()) <= room() && "merged collection over its limit");
   const auto held = static_cast<std::ptrdiff_t>(records_.size());
   records_.reserve(records_.size() + records.size());
   for (auto& record : records) {

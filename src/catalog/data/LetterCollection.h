@@ -27,7 +27,9 @@ class LetterCollection {
   bool empty() const { return records_.empty(); }
   // Full also counts the records of this letter a filter holds outside it, so that they
   // can always come back.
-  bool full() const { return count() + heldOutside_ >= limit_; }
+  bool full() const { return room() <= 0; }
+  // How many more records may be filed here, counting those a filter holds outside.
+  int room() const { return limit_ - count() - heldOutside_; }
   int heldOutside() const { return heldOutside_; }
   // Grows with every change of which records the collection holds or of their order.
   std::uint64_t changes() const { return changes_; }

@@ -21,7 +21,7 @@ class PendingRecords {
  public:
   explicit PendingRecords(const CatalogFile& catalog) {
     for (int i = 0; i < kLetterCount; ++i)
-      room_[static_cast<std::size_t>(i)] = static_cast<std::size_t>(LetterCollection::kMaxCount - catalog.letters()[static_cast<std::size_t>(i)].count());
+      room_[static_cast<std::size_t>(i)] = static_cast<std::size_t>(std::max(0, catalog.letters()[static_cast<std::size_t>(i)].room()));
   }
 
   void take(ParsedRecord parsed) {

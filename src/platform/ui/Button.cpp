@@ -16,8 +16,8 @@ bool Button::isPushed() const {
 }
 
 bool Button::isDefault() const {
-  const detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
-  const auto* push = core != nullptr ? qobject_cast<const QPushButton*>(&const_cast<detail::ButtonCore*>(core)->button()) : nullptr;
+  detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
+  const auto* push = core != nullptr ? qobject_cast<const QPushButton*>(&core->button()) : nullptr;
   return push != nullptr && push->isDefault();
 }
 

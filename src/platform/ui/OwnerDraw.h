@@ -41,7 +41,7 @@ struct DrawItem {
   DrawAction action = DrawAction::Entire;
   unsigned state = 0;  // ODS_* flags
   DeviceContext* dc = nullptr;
-  Rect rect;  // the item's rectangle in the list box's client coordinates
+  Rect rect;  // the item's rectangle, in the coordinates of the list's item area (inside its border)
   std::uintptr_t itemData = 0;
 
   bool selected() const { return (state & ODS_SELECTED) != 0; }

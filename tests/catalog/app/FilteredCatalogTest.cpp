@@ -126,6 +126,16 @@ TEST_F(FilteredCatalogTest, NoHiddenRecordIsEverLost) {
          contents().openDetails(contents().catalog().current().count());
        },
        {"Hidden"}},
+      {"a text file is imported into a letter full with its hidden records",
+       [this] {
+         testsupport::writeFile("in.txt", "Hz\tTolstoy\r\n");
+         ui.expectDialog("EXP_IMP_DLG").run([](Dialog& d) { click(d, IDOK); });
+         ui.expectFileDialog("in.txt");
+         ui.expectMessageBox("Information")
+             .withText("Import Completed.\r1 record was not added: their letter holds 16380 records.");
+         click(contents(), catalog::bookId::importText);
+       },
+       {"Hidden"}},
       {"another data file is loaded",
        [this] {
          ui.expectFileDialog("OTHER.dat");

@@ -120,3 +120,31 @@ TEST_F(RightClickHelpTest, TheFocusedButtonLooksAndActsAsTheDefault) {
   contents().openDetails(0);
   EXPECT_EQ(contents().catalog().letter('A').at(0).title(), "Anna");  // Cancel, not OK, was pressed
 }
+
+TEST_F(RightClickHelpTest, ADropDownOpensOneHelpDialogAtATime) {
+  writeCatalog({"Anna|Tolstoy|Novel"});
+  startProgram();
+  ui.expectDialog("DETAIL_DLG").run([&](Dialog& details) {
+    Window& authors = *details.control(602);
+    ui.expectDialog("602").run([&](Dialog&) {
+      // A second right click while the first one's help is open opens nothing.
+      authors.send(WM_RBUTTONDOWN, 0, makeLParam(5, 5));
+    }).endWith(IDOK);
+    rightClick(details, 602);
+    EXPECT_EQ(std::count(ui.dialogsShown().begin(), ui.dialogsShown().end(), "602"), 1);
+  }).endWith(IDCANCEL);
+  contents().openDetails(0);
+}
+
+TEST_F(RightClickHelpTest, AboutOpensFromBothWindows) {
+  writeCatalog({"Anna|Tolstoy|Novel"});
+  startProgram();
+  ui.expectDialog("ABOUT_DLG").run([](Dialog& d) { EXPECT_EQ(d.caption(), "About"); }).endWith(IDOK);
+  click(contents(), catalog::bookId::about);
+  ui.expectDialog("DETAIL_DLG").run([&](Dialog& details) {
+    ui.expectDialog("ABOUT_DLG").endWith(IDOK);
+    click(details, catalog::detailId::about);
+  }).endWith(IDCANCEL);
+  contents().openDetails(0);
+  EXPECT_EQ(std::count(ui.dialogsShown().begin(), ui.dialogsShown().end(), "ABOUT_DLG"), 2);
+}

@@ -1,6 +1,8 @@
 #include "platform/ui/detail/ButtonWidgets.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -94,8 +96,32 @@ Result ButtonWidget<QtButton>::defaultProcessing(Message message, WParam wParam,
 template <class QtButton>
 void ButtonWidget<QtButton>::setWindowText(std::string_view text) {
   text_ = text;
-  this->setText((this->controlStyle() & style::NoPrefix) != 0 ? toQt(text).replace(QLatin1Char('&'), QStringLiteral("&&"))
-                                                        : toQt(text));
+  showCaption();
+}
+
+template <class QtButton>
+void ButtonWidget<QtButton>::showCaption() {
+  QString caption = (this->controlStyle() & style::NoPrefix) != 0
+                        ? toQt(text_).replace(QLatin1Char('&'), QStringLiteral("&&"))
+                        : toQt(text_);
+  if constexpr (std::is_same_v<QtButton, QPushButton>) {
+    // A caption too wide for the button breaks at its middle space when two lines fit.
+    const QFontMetrics metrics(this->font());
+    const int middle = static_cast<int>(caption.size()) / 2;
+    const int before = static_cast<int>(caption.lastIndexOf(QLatin1Char(' '), middle));
+    const int after = static_cast<int>(caption.indexOf(QLatin1Char(' '), middle));
+    const int space = before < 0 ? after : after < 0 ? before : (middle - before <= after - middle ? before : after);
+    if (space > 0 && metrics.horizontalAdvance(caption) > this->width() - 4 &&
+        this->height() >= 2 * metrics.lineSpacing() + 6)
+      caption[space] = QLatin1Char('\n');
+  }
+  this->setText(caption);
+}
+
+template <class QtButton>
+void ButtonWidget<QtButton>::resizeEvent(QResizeEvent* event) {
+  QtButton::resizeEvent(event);
+  showCaption();
 }
 
 template <class QtButton>

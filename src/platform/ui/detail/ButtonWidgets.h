@@ -41,8 +41,12 @@ class ButtonWidget : public Routed<QtButton>, public ButtonCore {
   // As on Windows, the whole rectangle of a check box or radio button takes the click,
   // not only its mark and text.
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows text_ as the caption, on two lines when one is too narrow and two fit.
+  void showCaption();
+
   std::string text_;
   ControlKind kind_;
 };

@@ -30,7 +30,8 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
       measure.controlId = list_.controlId();
       measure.itemId = index.row();
       measure.itemData = dataOf(index);
-      if (Window* parent = list_.parentWindow()) parent->send(WM_MEASUREITEM, static_cast<WParam>(list_.controlId()), measure.toLParam());
+      if (Window* parent = list_.parentWindow())
+        parent->send(WM_MEASUREITEM, static_cast<WParam>(list_.controlId()), measure.toLParam());
       itemHeight_ = measure.itemHeight > 0 ? measure.itemHeight : QStyledItemDelegate::sizeHint(option, index).height();
     }
     return {option.rect.width(), itemHeight_};
