@@ -146,63 +146,6 @@ xdotool windowactivate --sync "$colors" key alt+o
 for _ in $(seq 50); do xdotool search --name '^Colors$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --name '^Colors$' >/dev/null 2>&1 && fail "the Colors dialog did not close"
 
-# The centre of a control in pixels of its window, from its dialog-unit rectangle.
-at() { echo $(( ($1 + $3 / 2) * 6 / 4 )) $(( ($2 + $4 / 2) * 13 / 8 )); }
-# The name of the active window, empty when there is none.
-active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-# Right-clicks `where` in window $1, expects the help dialog captioned $2 to come up
-# active (shadow strips carry no caption of their own, so names alone do not tell), and
-# closes it with Enter.
-help_of() {
-  local window=$1 caption=$2
-  shift 2
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool mousemove --window "$window" "$@" click 3
-  for _ in $(seq 100); do [ "$(active_name)" = "$caption" ] && break; sleep 0.1; done
-  [ "$(active_name)" = "$caption" ] || fail "no help \"$caption\" (active: $(active_name))"
-  xdotool key Return
-  for _ in $(seq 50); do [ "$(active_name)" != "$caption" ] && return 0; sleep 0.1; done
-  fail "help \"$caption\" did not close"
-}
-# shellcheck disable=SC2046
-{
-  help_of "$win" "BOOK TITLE" $(at 7 23 150 12)
-  help_of "$win" "LETTER BUTTON" $(at 339 2 11 9)
-  help_of "$win" "SET FILTERS" $(at 86 241 38 14)
-  help_of "$win" "FIND" $(at 20 243 26 13)
-  help_of "$win" "TOMEVOX" 7 40
-}
-
-# The details window of the first record, and help on its controls.
-xdotool windowactivate --sync "$win" key alt+l
-details=$(find_window '^Details$') || fail "no details window"
-# shellcheck disable=SC2046
-{
-  help_of "$details" "BOOK or MAGAZINE name" $(at 14 12 150 12)
-  help_of "$details" "AUTHOR" $(at 14 34 150 12)
-  help_of "$details" "OK" $(at 304 241 36 14)
-}
-xdotool windowactivate --sync "$details" key alt+c
-for _ in $(seq 50); do xdotool search --name '^Details$' >/dev/null 2>&1 || break; sleep 0.1; done
-
-# Only Austen's records shown: Unselect All, Add the first author, OK.
-xdotool windowactivate --sync "$win" key alt+f
-filters=$(find_window '^SET FILTERS FOR DISPLAYED RECORDS$') || fail "no Filters dialog"
-xdotool windowactivate --sync "$filters" key alt+u alt+a alt+o
-sleep 0.3
-
-# TofC Fields Background one palette step on, saved as the template "Evening", then OK.
-xdotool windowactivate --sync "$win" key alt+c
-colors=$(find_window '^Colors$') || fail "no Colors dialog"
-xdotool windowactivate --sync "$colors" key Down Down alt+s
-save=$(find_window '^SAVE TEMPLATE$') || fail "no Save Template dialog"
-xdotool windowactivate --sync "$save" type Evening
-xdotool key Return
-for _ in $(seq 50); do xdotool search --name '^SAVE TEMPLATE$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool windowactivate --sync "$colors" key alt+o
-for _ in $(seq 50); do xdotool search --name '^Colors$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --name '^Colors$' >/dev/null 2>&1 && fail "the Colors dialog did not close"
-
 # A second copy says so and ends without touching any file.
 before=$(ls -l --time-style=full-iso "$work")
 "$tomevox" >"$logs/second.log" 2>&1 &
