@@ -74,7 +74,7 @@ constexpr Topic kTopics[] = {
      "drop-down list, or add names with the Lists button."},
     {"212", "NOTES", "Notes and comments about the book, magazine or article."},
     {"213", "CRITICS, IMPORTANT, QUOTATIONS", "Additional notes: critics, important passages, quotations."},
-    {"215", "COPYRIGHTS", "The copyright specification."},
+    {"215", "COPYRIGHTS", "The copyright statement of the work."},
     {"218", "LOCATION", "Where the book, magazine or article is stored."},
     {"234", "LISTS",
      "The Lists button opens the Lists dialog box, where you add or delete items of the author, category, "
