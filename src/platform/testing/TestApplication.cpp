@@ -36,8 +36,8 @@ class NoScript : public platform::ui::ModalInterceptor {
     ADD_FAILURE() << "message box \"" << request.caption << "\": \"" << request.text << "\" shown without a UiDriver";
     return harmlessMessageBoxAnswer(request.flags);
   }
-  std::optional<std::string> openFile(Window*, std::string_view pattern) override {
-    ADD_FAILURE() << "file dialog (" << pattern << ") shown without a UiDriver";
+  std::optional<std::string> fileDialog(const platform::ui::FileDialogRequest& request) override {
+    ADD_FAILURE() << "file dialog \"" << request.caption << "\" (" << request.pattern << ") shown without a UiDriver";
     return std::nullopt;
   }
   void showHelp(Window*, std::string_view fileName) override {

@@ -139,10 +139,10 @@ int UiDriver::messageBox(const platform::ui::MessageBoxRequest& request) {
   return record.answer;
 }
 
-std::optional<std::string> UiDriver::openFile(Window*, std::string_view pattern) {
-  fileDialogs_.emplace_back(pattern);
+std::optional<std::string> UiDriver::fileDialog(const platform::ui::FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
   if (files_.empty()) {
-    ADD_FAILURE() << "unexpected file dialog (" << pattern << "); cancelled";
+    ADD_FAILURE() << "unexpected file dialog \"" << request.caption << "\" (" << request.pattern << "); cancelled";
     return std::nullopt;
   }
   std::optional<std::string> answer = std::move(files_.front());

@@ -42,6 +42,8 @@ struct RecordedMessageBox {
   int answer = 0;
 };
 
+using RecordedFileDialog = platform::ui::FileDialogRequest;
+
 struct RecordedHelp {
   Window* owner = nullptr;
   std::string fileName;
@@ -88,19 +90,19 @@ class UiDriver : public platform::ui::ModalInterceptor {
   DialogExpectation& expectDialog(std::string_view nameOrCaption);
   // A message box with this caption.
   MessageBoxExpectation& expectMessageBox(std::string_view caption);
-  // The next open-file dialog answers `name`, or nothing (cancel).
+  // The next file dialog (open or save) answers `name`, or nothing (cancel).
   void expectFileDialog(std::optional<std::string> name);
 
   const std::vector<RecordedMessageBox>& messageBoxes() const { return messageBoxes_; }
   const std::vector<RecordedHelp>& helpRequests() const { return helpRequests_; }
-  // The patterns the file dialogs were opened with.
-  const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
+  // The file dialogs shown, in order.
+  const std::vector<RecordedFileDialog>& fileDialogs() const { return fileDialogs_; }
   // Names of the modal dialogs shown, in order.
   const std::vector<std::string>& dialogsShown() const { return dialogsShown_; }
 
   void dialogStarted(Dialog& dialog) override;
   int messageBox(const platform::ui::MessageBoxRequest& request) override;
-  std::optional<std::string> openFile(Window* owner, std::string_view pattern) override;
+  std::optional<std::string> fileDialog(const platform::ui::FileDialogRequest& request) override;
   void showHelp(Window* owner, std::string_view fileName) override;
 
  private:
@@ -110,7 +112,7 @@ class UiDriver : public platform::ui::ModalInterceptor {
   std::deque<std::optional<std::string>> files_;
   std::vector<RecordedMessageBox> messageBoxes_;
   std::vector<RecordedHelp> helpRequests_;
-  std::vector<std::string> fileDialogs_;
+  std::vector<RecordedFileDialog> fileDialogs_;
   std::vector<std::string> dialogsShown_;
 };
 

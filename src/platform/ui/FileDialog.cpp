@@ -2,27 +2,61 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/detail/FileDialogSetup.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
+namespace detail {
+namespace {
 
-std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern) {
-  if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->openFile(owner, pattern);
-  QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
-  const QString filter = QString::fromLocal8Bit(pattern.data(), static_cast<qsizetype>(pattern.size()));
-  QFileDialog dialog(parent, QStringLiteral("Open"), QDir::currentPath(), QStringLiteral("%1 (%1)").arg(filter));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+QString local(std::string_view text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  const QString filter = local(request.pattern);
+  auto dialog = std::make_unique<QFileDialog>(parent, local(request.caption), QDir::currentPath(),
+                                              QStringLiteral("%1 (%1)").arg(filter));
+  if (request.kind == FileDialogKind::Save) {
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // The caller asks its own question about an existing file.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  }
   // A name that does not exist yet is a new file.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QFileInfo chosen(dialog.selectedFiles().front());
+  dialog->setFileMode(QFileDialog::AnyFile);
+  return dialog;
+}
+
+}  // namespace detail
+
+namespace {
+
+std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
+  if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->fileDialog(request);
+  QWidget* parent = request.owner != nullptr ? request.owner->impl().topLevelWidget() : nullptr;
+  const auto dialog = detail::makeFileDialog(request, parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const QFileInfo chosen(dialog->selectedFiles().front());
   // File names keep the file system's own bytes.
   if (chosen.absoluteDir() == QDir::current()) return QFile::encodeName(chosen.fileName()).toStdString();
   return QFile::encodeName(chosen.absoluteFilePath()).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern, std::string_view caption) {
+  return runFileDialog({owner, FileDialogKind::Open, std::string(caption), std::string(pattern)});
+}
+
+std::optional<std::string> saveFileDialog(Window* owner, std::string_view caption, std::string_view pattern) {
+  return runFileDialog({owner, FileDialogKind::Save, std::string(caption), std::string(pattern)});
 }
 
 }  // namespace platform::ui

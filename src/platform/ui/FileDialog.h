@@ -1,4 +1,6 @@
-// The open-file dialog. The user may pick an existing file or type a new name.
+// The open-file and save-file dialogs. Both start in the working directory and never move
+// it; the chosen name comes back bare when the file is in the working directory, else as a
+// path, in the file system's own bytes.
 #pragma once
 
 #include <optional>
@@ -9,9 +11,23 @@ namespace platform::ui {
 
 class Window;
 
-// Asks for a file matching `pattern` ("*.dat") starting in the working directory.
-// Returns the name (bare when the file is in the working directory, else a path), or
-// nothing when the user cancels.
-std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern);
+enum class FileDialogKind { Open, Save };
+
+// What a file dialog is asked to show; the test driver answers it in place of the user.
+struct FileDialogRequest {
+  Window* owner = nullptr;
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string caption;
+  std::string pattern;  // "*.dat"
+};
+
+// Asks for a file matching `pattern`. The user may pick an existing file or type a new
+// name. Nothing when the user cancels.
+std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern,
+                                          std::string_view caption = "Open");
+
+// Asks for a file to write, matching `pattern`. An existing file is chosen without the
+// toolkit's own overwrite question: the caller asks its own. Nothing when the user cancels.
+std::optional<std::string> saveFileDialog(Window* owner, std::string_view caption, std::string_view pattern);
 
 }  // namespace platform::ui

@@ -1,5 +1,5 @@
 // The seam through which the test driver (platform/testing) takes over everything that
-// would wait for the user: modal dialogs, message boxes, the file dialog and the help
+// would wait for the user: modal dialogs, message boxes, the file dialogs and the help
 // window. The program never uses it; without an interceptor the real windows appear.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 
 namespace platform::ui {
@@ -30,8 +31,8 @@ class ModalInterceptor {
   virtual void dialogStarted(Dialog& dialog) = 0;
   // Answers a message box instead of showing it.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
-  // Answers the open-file dialog.
-  virtual std::optional<std::string> openFile(Window* owner, std::string_view pattern) = 0;
+  // Answers an open-file or save-file dialog.
+  virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
   // Takes a help request instead of opening the help window.
   virtual void showHelp(Window* owner, std::string_view fileName) = 0;
 };

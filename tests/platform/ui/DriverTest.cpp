@@ -143,8 +143,14 @@ TEST_F(DriverTest, FileDialogsAndHelpAreAnswered) {
   driver.expectFileDialog("new.dat");
   driver.expectFileDialog(std::nullopt);
   EXPECT_EQ(openFileDialog(nullptr, "*.dat"), std::optional<std::string>("new.dat"));
-  EXPECT_EQ(openFileDialog(nullptr, "*.dat"), std::nullopt);
-  EXPECT_EQ(driver.fileDialogs(), (std::vector<std::string>{"*.dat", "*.dat"}));
+  EXPECT_EQ(saveFileDialog(nullptr, "Export To File", "*.txt"), std::nullopt);
+  ASSERT_EQ(driver.fileDialogs().size(), 2u);
+  EXPECT_EQ(driver.fileDialogs()[0].kind, FileDialogKind::Open);
+  EXPECT_EQ(driver.fileDialogs()[0].caption, "Open");
+  EXPECT_EQ(driver.fileDialogs()[0].pattern, "*.dat");
+  EXPECT_EQ(driver.fileDialogs()[1].kind, FileDialogKind::Save);
+  EXPECT_EQ(driver.fileDialogs()[1].caption, "Export To File");
+  EXPECT_EQ(driver.fileDialogs()[1].pattern, "*.txt");
   showHelp(nullptr, "tomevox.hlp");
   ASSERT_EQ(driver.helpRequests().size(), 1u);
   EXPECT_EQ(driver.helpRequests()[0].fileName, "tomevox.hlp");

@@ -1,0 +1,38 @@
+// The toolkit's file dialogs as the program sets them up: where they start, their caption
+// and pattern, and no overwrite question of their own for a save (the program asks its own).
+#include "platform/ui/FileDialog.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/detail/FileDialogSetup.h"
+
+namespace platform::ui {
+namespace {
+
+using testsupport::TempDir;
+
+TEST(FileDialogTest, SaveDialogStartsHereWithTheCallersCaptionAndAsksNothingOfItsOwn) {
+  platform::testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  const auto dialog = detail::makeFileDialog({nullptr, FileDialogKind::Save, "Export To File", "*.txt"}, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Export To File");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::current().canonicalPath());
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"*.txt (*.txt)"});
+}
+
+TEST(FileDialogTest, OpenDialogTakesTheCallersCaption) {
+  platform::testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  const auto dialog = detail::makeFileDialog({nullptr, FileDialogKind::Open, "Import From File", "*.txt"}, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Import From File");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+}
+
+}  // namespace
+}  // namespace platform::ui
