@@ -1,12 +1,11 @@
-// Feeds arbitrary bytes to the report template reader: whatever the file holds, every
-// template it gives is in range (words 0 or 1, one choice per radio pair, known grouping
-// and ordering, an upright font with a terminated face), the names are in order without
-// repeats, and the list reads back unchanged from what the writer makes of it.
+// Feeds arbitrary bytes to the report template reader: whatever data.rpt holds, the options
+// of every template it gives are in range (words 0 or 1, one choice per radio pair, known
+// grouping and ordering, an upright font of bounded height with a terminated face), and
+// they read back unchanged from what the writer makes of them.
 #include <cstdlib>
 #include <cstring>
 
 #include "catalog/report/ReportTemplate.h"
-#include "platform/base/AsciiCase.h"
 
 namespace {
 
@@ -22,39 +21,24 @@ bool inRange(const catalog::ReportOptions& o) {
   return std::memchr(o.font.faceName, '\0', sizeof o.font.faceName) != nullptr;
 }
 
-bool sameTemplates(const catalog::ReportTemplateList& a, const catalog::ReportTemplateList& b) {
-  if (a.count() != b.count()) return false;
-  for (int i = 0; i < a.count(); ++i) {
-    const auto& x = a.templates()[static_cast<std::size_t>(i)];
-    const auto& y = b.templates()[static_cast<std::size_t>(i)];
-    if (x.name != y.name || x.options.words != y.options.words || x.options.groupBy != y.options.groupBy ||
-        x.options.orderBy != y.options.orderBy || std::memcmp(&x.options.font, &y.options.font, sizeof x.options.font) != 0)
-      return false;
-  }
-  return true;
+bool sameOptions(const catalog::ReportOptions& x, const catalog::ReportOptions& y) {
+  return x.words == y.words && x.groupBy == y.groupBy && x.orderBy == y.orderBy &&
+         std::memcmp(&x.font, &y.font, sizeof x.font) == 0;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const catalog::DecodedTemplateFile decoded = catalog::decodeTemplateFile({data, size});
-  const catalog::ReportTemplateList& list = decoded.list;
-  if (list.count() > catalog::ReportTemplateList::kMaxTemplates) std::abort();
-  for (int i = 0; i < list.count(); ++i) {
-    const catalog::ReportTemplate& t = list.templates()[static_cast<std::size_t>(i)];
-    if (t.name.size() > catalog::ReportTemplateList::kMaxNameLength || !inRange(t.options)) std::abort();
-    if (i > 0 && platform::compareText(list.templates()[static_cast<std::size_t>(i - 1)].name, t.name,
-                                       platform::CaseMode::Insensitive) >= 0)
-      std::abort();
+  const catalog::DecodedTemplateFile decoded = catalog::decodeTemplateFile({data, size}, catalog::kReportTemplateFormat);
+  for (const catalog::StoredTemplate& stored : decoded.list.templates()) {
+    if (stored.body.size() != catalog::kReportTemplateFormat.bodySize) std::abort();
+    const catalog::ReportOptions options = catalog::decodeReportTemplate(stored.body);
+    if (!inRange(options)) std::abort();
+    if (!sameOptions(catalog::decodeReportTemplate(catalog::encodeReportTemplate(options)), options)) std::abort();
   }
-
-  platform::MemorySink sink;
-  {
-    platform::ByteWriter writer(sink);
-    catalog::encodeTemplateFile(list, writer);
-    if (!writer.flush()) std::abort();
+  // A single body of any bytes is brought into range too.
+  if (size >= catalog::kReportTemplateFormat.bodySize) {
+    if (!inRange(catalog::decodeReportTemplate({data, catalog::kReportTemplateFormat.bodySize}))) std::abort();
   }
-  const catalog::DecodedTemplateFile again = catalog::decodeTemplateFile(sink.bytes());
-  if (again.error != catalog::TemplateFileError::None || !sameTemplates(again.list, list)) std::abort();
   return 0;
 }

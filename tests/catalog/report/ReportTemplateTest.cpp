@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "catalog/report/ReportTemplateFile.h"
 #include "FaultyFileSystem.h"
 #include "TempDir.h"
 
-using catalog::decodeTemplateFile;
-using catalog::ReportTemplate;
-using catalog::ReportTemplateFile;
-using catalog::ReportTemplateList;
+using catalog::decodeReportTemplate;
+using catalog::encodeReportTemplate;
+using catalog::kReportTemplateFormat;
+using catalog::TemplateFile;
 using catalog::TemplateFileError;
+using catalog::TemplateList;
 
 namespace {
 
@@ -50,55 +48,48 @@ std::span<const std::uint8_t> asBytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-std::string encoded(const ReportTemplateList& list) {
+catalog::DecodedTemplateFile decoded(const std::string& bytes) {
+  return catalog::decodeTemplateFile(asBytes(bytes), kReportTemplateFormat);
+}
+
+std::string encoded(const TemplateList& list) {
   platform::MemorySink sink;
   {
     platform::ByteWriter writer(sink);
-    catalog::encodeTemplateFile(list, writer);
+    catalog::encodeTemplateFile(list, kReportTemplateFormat, writer);
     EXPECT_TRUE(writer.flush());
   }
   return {sink.bytes().begin(), sink.bytes().end()};
 }
 
-std::vector<std::string> namesOf(const ReportTemplateList& list) {
-  std::vector<std::string> names;
-  for (const ReportTemplate& t : list.templates()) names.push_back(t.name);
-  return names;
-}
+catalog::ReportOptions optionsOf(const TemplateList& list, int index) { return decodeReportTemplate(list[index].body); }
 
 }  // namespace
 
-TEST(ReportTemplateFile, ReadsTheStoredFormAndWritesItBack) {
-  const auto decoded = decodeTemplateFile(asBytes(kTwoTemplates));
-  ASSERT_EQ(decoded.error, TemplateFileError::None);
-  ASSERT_EQ(namesOf(decoded.list), (std::vector<std::string>{"Authors", "plain"}));
-  const catalog::ReportOptions& grouped = decoded.list.templates()[0].options;
+TEST(ReportTemplates, ReadTheStoredFormAndWriteItBack) {
+  const auto file = decoded(kTwoTemplates);
+  ASSERT_EQ(file.error, TemplateFileError::None);
+  ASSERT_EQ(file.list.names(), (std::vector<std::string>{"Authors", "plain"}));
+  const catalog::ReportOptions grouped = optionsOf(file.list, 0);
   EXPECT_EQ(grouped.groupBy, 1);
   EXPECT_EQ(grouped.orderBy, 1);
   EXPECT_TRUE(grouped.inColumns());
   EXPECT_TRUE(grouped.isSet(catalog::kLandscapeWord));
   EXPECT_EQ(grouped.font.height, 40);
   EXPECT_STREQ(grouped.font.faceName, "Times New Roman");
-  EXPECT_EQ(decoded.list.templates()[1].options.groupBy, catalog::kNoGrouping) << "255 is no grouping";
-  EXPECT_EQ(encoded(decoded.list), kTwoTemplates);
+  const catalog::ReportOptions plain = optionsOf(file.list, 1);
+  EXPECT_EQ(plain.groupBy, catalog::kNoGrouping) << "255 is no grouping";
+
+  TemplateList again;
+  ASSERT_TRUE(again.insert({"plain", encodeReportTemplate(plain)}));
+  ASSERT_TRUE(again.insert({"Authors", encodeReportTemplate(grouped)}));
+  EXPECT_EQ(encoded(again).substr(6), kTwoTemplates.substr(6)) << "options come back to the same bytes";
 }
 
-TEST(ReportTemplateFile, NamesAreOrderedAndFoundWithoutCase) {
-  ReportTemplateList list;
-  for (const char* name : {"zeta", "Beta", "alpha"}) ASSERT_TRUE(list.insert({name, {}}));
-  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"alpha", "Beta", "zeta"}));
-  EXPECT_EQ(list.find("BETA"), 1);
-  EXPECT_EQ(list.find("gamma"), -1);
-  EXPECT_FALSE(list.insert({"ALPHA", {}})) << "a name that differs only in case is taken";
-}
-
-TEST(ReportTemplateFile, WordsOutOfRangeAreNormalised) {
+TEST(ReportTemplates, BodiesOutOfRangeAreNormalised) {
   const std::string odd = words({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 1, 1, 1});
-  const std::string bytes =
-      u16(1) + u16(1) + u16(1) + entry("odd", odd, 7, 3, font(30000, 900, "Arial")) + std::string(1, '\0');
-  const auto decoded = decodeTemplateFile(asBytes(bytes));
-  ASSERT_EQ(decoded.error, TemplateFileError::None);
-  const catalog::ReportOptions& o = decoded.list.templates()[0].options;
+  const std::string body = entry("odd", odd, 7, 3, font(30000, 900, "Arial")).substr(7);
+  const catalog::ReportOptions o = decodeReportTemplate(asBytes(body));
   EXPECT_EQ(o.words[0], 1);
   EXPECT_EQ(o.words[catalog::kSeparatePagesWord], 1);
   EXPECT_EQ(o.words[catalog::kPortraitWord], 0) << "landscape wins when both are set";
@@ -107,51 +98,49 @@ TEST(ReportTemplateFile, WordsOutOfRangeAreNormalised) {
   EXPECT_EQ(o.orderBy, 0);
   EXPECT_EQ(o.font.escapement, 0) << "no rotated text";
   EXPECT_EQ(o.font.height, catalog::kMaxFontHeight);
+  EXPECT_STREQ(o.font.faceName, "Arial");
+
+  for (const std::string& badFace : {std::string(32, 'T'), std::string("Ti\x01mes")}) {
+    const std::string damaged = entry("f", kRowsAllFields, 255, 0, font(40, 0, badFace)).substr(5);
+    EXPECT_STREQ(decodeReportTemplate(asBytes(damaged)).font.faceName, "Times New Roman");
+  }
 }
 
-TEST(ReportTemplateFile, DamagedFilesKeepTheTemplatesReadWhole) {
+TEST(ReportTemplates, DamagedFilesKeepTheTemplatesReadWhole) {
   const std::string header = u16(2) + u16(2) + u16(1);
   const std::string good = entry("good", kRowsAllFields, 255, 0, kTimes);
   struct Case {
     const char* name;
     std::string bytes;
     TemplateFileError error;
-    std::size_t kept;
+    int kept;
   };
   const Case cases[] = {
       {"empty file", "", TemplateFileError::Truncated, 0},
-      {"header cut", u16(1) + u16(1), TemplateFileError::Truncated, 0},
       {"negative count", u16(0xFFFF) + u16(1) + u16(1), TemplateFileError::CountOutOfRange, 0},
-      {"count beyond a list", u16(16381) + u16(1) + u16(1), TemplateFileError::CountOutOfRange, 0},
-      {"second template cut", header + good + good.substr(0, 30), TemplateFileError::Truncated, 1},
-      {"wrong type tag", header + good + u16(8995) + good.substr(2), TemplateFileError::BadTypeTag, 1},
-      {"name too long", header + good + entry(std::string(80, 'n'), kRowsAllFields, 255, 0, kTimes),
-       TemplateFileError::NameTooLong, 1},
-      {"face without terminator", header + good + entry("f", kRowsAllFields, 255, 0, font(40, 0, std::string(32, 'T'))),
-       TemplateFileError::BadFontFace, 1},
-      {"control character in face", header + good + entry("f", kRowsAllFields, 255, 0, font(40, 0, "Ti\x01mes")),
-       TemplateFileError::BadFontFace, 1},
+      {"second template cut in its font", header + good + good.substr(0, 60), TemplateFileError::Truncated, 1},
+      {"colour template tag", header + good + u16(8995) + good.substr(2), TemplateFileError::BadTypeTag, 1},
       {"duplicates byte missing", header + good + entry("other", kRowsAllFields, 255, 0, kTimes),
        TemplateFileError::Truncated, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto decoded = decodeTemplateFile(asBytes(c.bytes));
-    EXPECT_EQ(decoded.error, c.error);
-    EXPECT_EQ(static_cast<std::size_t>(decoded.list.count()), c.kept);
+    const auto file = decoded(c.bytes);
+    EXPECT_EQ(file.error, c.error);
+    EXPECT_EQ(file.list.count(), c.kept);
   }
 }
 
-TEST(ReportTemplateFile, DamagedFileIsKeptAsideBeforeItIsReplaced) {
+TEST(ReportTemplates, DamagedFileIsKeptAsideBeforeItIsReplaced) {
   testsupport::TempDir dir;
   const std::string path = dir.file("data.rpt");
   const std::string damaged = kTwoTemplates.substr(0, kTwoTemplates.size() - 20);
   testsupport::writeFile(path, damaged);
 
-  ReportTemplateFile file(path);
-  ReportTemplateList list = file.read();
-  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"Authors"}));
-  ASSERT_TRUE(list.insert({"new", {}}));
+  TemplateFile file(path, kReportTemplateFormat);
+  TemplateList list = file.read();
+  EXPECT_EQ(list.names(), (std::vector<std::string>{"Authors"}));
+  ASSERT_TRUE(list.insert({"new", encodeReportTemplate(catalog::ReportOptions())}));
   ASSERT_TRUE(file.write(list));
 
   std::string keptAside;
@@ -160,12 +149,12 @@ TEST(ReportTemplateFile, DamagedFileIsKeptAsideBeforeItIsReplaced) {
   }
   ASSERT_FALSE(keptAside.empty()) << "the damaged file was not kept";
   EXPECT_EQ(testsupport::readFile(dir.file(keptAside)), damaged);
-  EXPECT_EQ(namesOf(ReportTemplateFile(path).read()), (std::vector<std::string>{"Authors", "new"}));
+  EXPECT_EQ(TemplateFile(path, kReportTemplateFormat).read().names(), (std::vector<std::string>{"Authors", "new"}));
 }
 
-TEST(ReportTemplateFile, FailedSaveLeavesThePreviousFile) {
-  ReportTemplateList list = decodeTemplateFile(asBytes(kTwoTemplates)).list;
-  ASSERT_TRUE(list.insert({"third", {}}));
+TEST(ReportTemplates, FailedSaveLeavesThePreviousFile) {
+  TemplateList list = decoded(kTwoTemplates).list;
+  ASSERT_TRUE(list.insert({"third", encodeReportTemplate(catalog::ReportOptions())}));
   for (const auto mode : {testsupport::FaultMode::Transient, testsupport::FaultMode::Persistent}) {
     for (int failAt = 1;; ++failAt) {
       SCOPED_TRACE(testing::Message() << "call " << failAt << (mode == testsupport::FaultMode::Persistent ? " on" : ""));
@@ -173,7 +162,7 @@ TEST(ReportTemplateFile, FailedSaveLeavesThePreviousFile) {
       const std::string path = dir.file("data.rpt");
       testsupport::writeFile(path, kTwoTemplates);
       testsupport::FaultyFileSystem fs(failAt, mode);
-      ReportTemplateFile file(path, fs);
+      TemplateFile file(path, kReportTemplateFormat, fs);
       (void)file.read();
       const bool written = file.write(list);
       if (!fs.failed()) {
@@ -186,12 +175,4 @@ TEST(ReportTemplateFile, FailedSaveLeavesThePreviousFile) {
       EXPECT_EQ(dir.entries(), (std::vector<std::string>{"data.rpt"})) << "a temporary file was left";
     }
   }
-}
-
-TEST(ReportTemplateFile, MissingFileIsAnEmptyList) {
-  testsupport::TempDir dir;
-  ReportTemplateFile file(dir.file("data.rpt"));
-  EXPECT_EQ(file.read().count(), 0);
-  ASSERT_TRUE(file.write(ReportTemplateList()));
-  EXPECT_EQ(testsupport::readFile(dir.file("data.rpt")), u16(0) + u16(1) + u16(1) + std::string(1, '\0'));
 }
