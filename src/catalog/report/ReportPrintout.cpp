@@ -31,10 +31,14 @@ std::string_view ReportPrintout::beginLineStyle(DeviceContext& dc, std::string_v
     default: return text;
   }
   dc.selectFont(style);
+  styled_ = true;
   return text.substr(1);
 }
 
-void ReportPrintout::endLineStyle(DeviceContext& dc) { dc.selectFont(font_); }
+void ReportPrintout::endLineStyle(DeviceContext& dc) {
+  if (styled_) dc.selectFont(font_);
+  styled_ = false;
+}
 
 RowsPrintout::RowsPrintout(std::string title, const LogFont& font, std::unique_ptr<RowsBody> body)
     : ReportPrintout(std::move(title), font), body_(std::move(body)) {}

@@ -39,6 +39,7 @@ class ReportPrintout : public platform::ui::Printout {
  private:
   platform::ui::LogFont font_;
   int lineHeight_ = 0;
+  bool styled_ = false;  // a line style font is selected
 };
 
 class RowsPrintout final : public ReportPrintout {
