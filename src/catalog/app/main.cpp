@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "catalog/app/CatalogApp.h"
+#include "catalog/colors/ColorTemplates.h"
 #include "catalog/data/CatalogTypes.h"
 #include "catalog/report/ReportTemplate.h"
 #include "platform/ui/ColorRequest.h"
 
 int main(int argc, char** argv) {
   catalog::registerCatalogTypes();
+  catalog::registerColorTemplateTypes();
   catalog::registerReportTypes();
   platform::ui::shadeColorMessage();
 

@@ -1,7 +1,10 @@
 #include "catalog/contents/ContentsWindow.h"
 
 #include "catalog/colors/ColorScheme.h"
+#include "catalog/colors/ColorsDialog.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/controls/AboutDialog.h"
+#include "catalog/controls/HelpDialog.h"
 #include "catalog/data/Ordering.h"
 #include "catalog/data/PrintFieldSet.h"
 #include "catalog/details/ContentsSearch.h"
@@ -22,6 +25,8 @@ using namespace platform::ui;
 namespace {
 
 constexpr int kMaxSavedCaption = 127;
+// The help dialog of a right click on the window itself.
+constexpr const char* kWindowHelp = "134";
 
 }  // namespace
 
@@ -240,6 +245,16 @@ void ContentsWindow::loadAnother() {
   mergeListValues();
 }
 
+void ContentsWindow::changeColours() {
+  if (!changeColors(*this)) return;
+  takeSchemeColours();
+  binder_->takeSchemeColours();
+  for (int cell = 0; cell < PageBinder::kCellCount; ++cell) binder_->colourCell(cell, Highlight::No);
+  (void)commitPage();  // a failed commit has said so; the page shows what is filed
+  refreshPage();
+  invalidate();
+}
+
 void ContentsWindow::markEntry(int entry, EntryMark mark) {
   binder_->colourEntry(entry, mark == EntryMark::Highlighted ? Highlight::Yes : Highlight::No);
 }
@@ -284,6 +299,8 @@ void ContentsWindow::command(int id) {
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
     case bookId::search: searchRecords(); break;
+    case bookId::colors: changeColours(); break;
+    case bookId::about: showAbout(*this); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
@@ -314,6 +331,9 @@ Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
       return 0;
     case WM_CTLCOLOR:
       return answerBookColors(ColorRequest::from(lParam), colors_);
+    case WM_RBUTTONDOWN:
+      showHelpDialog(*this, kWindowHelp);
+      return 0;
     default:
       return Dialog::message(message, wParam, lParam);
   }

@@ -94,6 +94,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // The Details button and a double-clicked cell: the focused entry's record, or a new one.
   void detailsOfFocusedEntry();
   void searchRecords();
+  // The Colours dialog; after OK every part of the window takes the new colours.
+  void changeColours();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

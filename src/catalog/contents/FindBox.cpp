@@ -15,7 +15,7 @@ bool isLetterOrDigit(unsigned char c) {
 }  // namespace
 
 FindBox::FindBox(Dialog& parent, int id, std::function<void(const std::string&)> find)
-    : Edit(parent, id, kCapacity), find_(std::move(find)) {
+    : HelpEdit(parent, id, kCapacity), find_(std::move(find)) {
   // Control characters pass the filter so that Backspace still edits the box.
   setCharacterFilter([](unsigned char c) { return c < 32 || isLetterOrDigit(c); });
 }
@@ -23,8 +23,8 @@ FindBox::FindBox(Dialog& parent, int id, std::function<void(const std::string&)>
 FindBox::~FindBox() = default;
 
 Result FindBox::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_CHAR) return Edit::message(message, wParam, lParam);
-  const Result r = Edit::message(message, wParam, lParam);
+  if (message != WM_CHAR) return HelpEdit::message(message, wParam, lParam);
+  const Result r = HelpEdit::message(message, wParam, lParam);
   std::string text = this->text().substr(0, kCapacity);
   if (!text.empty()) {
     const unsigned char first = static_cast<unsigned char>(text[0]);

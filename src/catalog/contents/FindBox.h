@@ -1,12 +1,13 @@
 // The Find box of the contents window: up to nine letters or digits; after every key the
-// contents window jumps to the first title that starts with the typed text.
+// contents window jumps to the first title that starts with the typed text. A right click
+// explains it.
 #pragma once
 
-#include "platform/ui/Edit.h"
+#include "catalog/controls/HelpEdit.h"
 
 namespace catalog {
 
-class FindBox : public platform::ui::Edit {
+class FindBox : public HelpEdit {
  public:
   static constexpr int kCapacity = 9;
 

@@ -11,6 +11,8 @@ using namespace platform::ui;
 
 namespace {
 
+// Right-click help of the title, author and category cells.
+constexpr int kCellHelp[PageBinder::kFieldsPerEntry] = {640, 641, 642};
 constexpr int kCommandButtons[] = {116, 121, 119, 112, 117, 113, 110, 111, 122,
                                    123, 132, 137, 260, 264, 234, 138, 265, 266};
 
@@ -31,13 +33,17 @@ void PageBinder::takeSchemeColours() {
 void PageBinder::createCells() {
   cells_.reserve(kCellCount);
   for (int k = 0; k < kCellCount; ++k) {
-    cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity));
+    cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity,
+                                                    kCellHelp[k % kFieldsPerEntry]));
     cells_.back()->send(kSetCellColors, 0, toLParam(normalColours_));
   }
 }
 
 void PageBinder::createButtons() {
-  for (int i = 0; i < 26; ++i) letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i);
+  for (int i = 0; i < 26; ++i) {
+    letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i);
+    letterButtons_[i]->help().setHelpId(bookId::firstLetter);  // one help dialog explains them all
+  }
   for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<HelpButton>(owner_, id));
 }
 

@@ -7,34 +7,34 @@ namespace catalog {
 
 using namespace platform::ui;
 
-ContentsCell::ContentsCell(Dialog& parent, int id, int capacity) : Edit(parent, id, capacity) {}
+ContentsCell::ContentsCell(Dialog& parent, int id, int capacity, int helpId) : HelpEdit(parent, id, capacity, helpId) {}
 
 ContentsCell::~ContentsCell() = default;
 
 Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_SETFOCUS: {
-      const Result r = Edit::message(message, wParam, lParam);
+      const Result r = HelpEdit::message(message, wParam, lParam);
       setSelection(0, 0);
       applyPendingSelection();
       return r;
     }
     case WM_KILLFOCUS:
       parent()->send(kCellLostFocus, static_cast<WParam>(id()));
-      return Edit::message(message, wParam, lParam);
+      return HelpEdit::message(message, wParam, lParam);
     case WM_CHAR: {
       if (wParam == VK_RETURN) {
         const TextSelection s = selection();
         if (s.start != s.end) setSelection(s.end, s.end);
       }
-      const Result r = Edit::message(message, wParam, lParam);
+      const Result r = HelpEdit::message(message, wParam, lParam);
       const int length = textLength();
       if (length <= 1) parent()->post(kCellTextShort, static_cast<WParam>(length));
       return r;
     }
     case WM_LBUTTONDBLCLK:
       parent()->post(kCellDoubleClicked, static_cast<WParam>(id()));
-      return Edit::message(message, wParam, lParam);
+      return HelpEdit::message(message, wParam, lParam);
     case kSetCellColors: {
       const ColorPair& pair = colorPairAt(lParam);
       if (pair != colors_) {
@@ -46,7 +46,7 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
     case kGetCellColors:
       return toLParam(colors_);
     default:
-      return Edit::message(message, wParam, lParam);
+      return HelpEdit::message(message, wParam, lParam);
   }
 }
 

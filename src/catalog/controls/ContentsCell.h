@@ -1,20 +1,21 @@
 // An edit control that shows one field of a record in its own colours and tells its
 // window when it loses the focus, when its text becomes very short and when it is
-// double-clicked. The contents window's 36 cells are read-only; the details window's
-// fields are editable cells of the same kind.
+// double-clicked, and explains itself on a right click. The contents window's 36 cells are
+// read-only; the details window's fields are editable cells of the same kind.
 #pragma once
 
 #include <optional>
 
+#include "catalog/controls/HelpEdit.h"
 #include "catalog/controls/PrivateMessages.h"
-#include "platform/ui/Edit.h"
 
 namespace catalog {
 
-class ContentsCell : public platform::ui::Edit {
+class ContentsCell : public HelpEdit {
  public:
-  // A cell holding at most 78 typed characters unless `capacity` says otherwise.
-  ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78);
+  // A cell holding at most 78 typed characters unless `capacity` says otherwise; `helpId`
+  // is the help dialog that explains it, the cell's own id unless given.
+  ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78, int helpId = -1);
   ~ContentsCell() override;
 
   platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;

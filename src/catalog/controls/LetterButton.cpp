@@ -26,7 +26,8 @@ const LogFont& letterCaptionFont() {
 
 LetterButton::LetterButton(Dialog& parent, int id)
     : Button(parent, id),
-      colors_{ColorOf(ColorElement::TofCLetterButtonActiveText), ColorOf(ColorElement::TofCLetterButtonActiveBackground)} {}
+      colors_{ColorOf(ColorElement::TofCLetterButtonActiveText), ColorOf(ColorElement::TofCLetterButtonActiveBackground)},
+      help_(id) {}
 
 LetterButton::~LetterButton() = default;
 
@@ -98,6 +99,9 @@ Result LetterButton::message(Message message, WParam wParam, LParam lParam) {
       }
       return 0;
     }
+    case WM_RBUTTONDOWN:
+      help_.show(*parent());
+      return 0;
     case WM_LBUTTONDBLCLK:
       return 0;
     case WM_SETFOCUS:

@@ -1,11 +1,12 @@
 // The letter buttons A to Z of the contents window, drawn by the program: a face in the
 // colours the window gives them (active letters and letters without records differ), a
 // bevel that shows the pressed state, a dotted focus mark, and a click that counts only
-// when the mouse is released over the button.
+// when the mouse is released over the button. A right click explains the letter buttons.
 #pragma once
 
 #include <string>
 
+#include "catalog/controls/HelpLink.h"
 #include "catalog/controls/PrivateMessages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DeviceContext.h"
@@ -21,6 +22,7 @@ class LetterButton : public platform::ui::Button {
   void setUp() override;
 
   const ColorPair& colors() const { return colors_; }
+  HelpLink& help() { return help_; }
   bool isPressed() const { return pressed_ != 0; }
   // Paints the whole button on `dc`: face, caption, bevel and, with the focus, the mark.
   void paint(platform::ui::DeviceContext& dc);
@@ -40,6 +42,7 @@ class LetterButton : public platform::ui::Button {
   bool centredHorizontally_ = true;
   bool centredOther_ = false;
   ColorPair colors_;
+  HelpLink help_;
 };
 
 // The font a caption falls back to when the button is too low for the dialog's font.

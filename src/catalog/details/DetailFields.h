@@ -9,6 +9,7 @@
 
 #include "catalog/controls/ContentsCell.h"
 #include "catalog/controls/HelpButton.h"
+#include "catalog/controls/HelpComboBox.h"
 #include "catalog/details/WindowMenu.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -22,15 +23,15 @@ using FieldCell = WithWindowMenuKey<ContentsCell>;
 
 // A drop-down field: any text typed, or an item of its list picked. Its edit part asks
 // for its colours the way a cell does (WM_USER+5).
-class PickBoxBase : public platform::ui::ComboBox {
+class PickBoxBase : public HelpComboBox {
  public:
   PickBoxBase(platform::ui::Dialog& parent, int id, int capacity, ColorPair colors)
-      : ComboBox(parent, id, capacity), colors_(colors) {}
+      : HelpComboBox(parent, id, capacity), colors_(colors) {}
 
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override {
     if (message == kGetCellColors) return toLParam(colors_);
-    return ComboBox::message(message, wParam, lParam);
+    return HelpComboBox::message(message, wParam, lParam);
   }
 
  private:

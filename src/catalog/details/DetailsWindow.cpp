@@ -1,6 +1,8 @@
 #include "catalog/details/DetailsWindow.h"
 
 #include "catalog/colors/ColorScheme.h"
+#include "catalog/controls/AboutDialog.h"
+#include "catalog/controls/HelpDialog.h"
 #include "catalog/controls/PrivateMessages.h"
 #include "catalog/details/DetailDialog.h"
 #include "catalog/details/DetailsMessages.h"
@@ -23,6 +25,9 @@ std::optional<ListKind> listOfField(int field) {
 }
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The help dialog of a right click on the window itself.
+constexpr const char* kWindowHelp = "133";
 
 }  // namespace
 
@@ -160,8 +165,11 @@ void DetailsWindow::command(int id) {
     case detailId::windowMenuBox:
       openWindowMenu();
       break;
+    case detailId::about:
+      showAbout(*this);
+      break;
     default:
-      break;  // Print and About arrive with their own features
+      break;  // Print arrives with its own feature
   }
 }
 
@@ -232,6 +240,9 @@ Result DetailsWindow::message(Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_CTLCOLOR:
       return answerColorRequest(ColorRequest::from(lParam));
+    case WM_RBUTTONDOWN:
+      showHelpDialog(*this, kWindowHelp);
+      return 0;
     case kDetailsOnMatch:
       if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) {
         fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(searchState().charPos,

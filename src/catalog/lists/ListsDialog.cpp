@@ -1,5 +1,6 @@
 #include "catalog/lists/ListsDialog.h"
 
+#include "catalog/controls/HelpDialog.h"
 #include "catalog/lists/PickLists.h"
 #include "platform/ui/MessageBox.h"
 
@@ -86,7 +87,8 @@ void ListsDialog::command(int id) {
       deleteItem();
       return;
     case listsId::help:
-      return;  // the list help dialog is not there yet
+      showHelpDialog(*this, "LIST_HLP");
+      return;
     case IDOK:
       state_.apply(list_.strings());
       endDialog(IDOK);

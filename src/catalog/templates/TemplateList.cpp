@@ -51,16 +51,6 @@ void TemplateList::removeAt(int index) {
   templates_.erase(templates_.begin() + index);
 }
 
-const char* describe(TemplateFileError error) {
-  switch (error) {
-    case TemplateFileError::None: return "no error";
-    case TemplateFileError::Truncated: return "the file ends inside a template";
-    case TemplateFileError::CountOutOfRange: return "the template count is out of range";
-    case TemplateFileError::BadTypeTag: return "a template has the wrong type tag";
-  }
-  return "unknown error";
-}
-
 DecodedTemplateFile decodeTemplateFile(std::span<const std::uint8_t> bytes, const TemplateFormat& format) {
   platform::ByteReader reader(bytes);
   const int count = reader.i16();

@@ -65,9 +65,6 @@ enum class TemplateFileError {
   BadTypeTag,       // a template does not carry the kind's type tag
 };
 
-// The message-free description of an error, for tests and notices.
-const char* describe(TemplateFileError error);
-
 struct DecodedTemplateFile {
   TemplateList list;
   TemplateFileError error = TemplateFileError::None;

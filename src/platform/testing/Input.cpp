@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,17 @@ void doubleClick(Window& dialog, int id) {
 void rightClick(Window& dialog, int id) {
   QWidget* widget = itemWidget(dialog, id);
   clickWidget(widget, centre(widget), Qt::RightButton, Click::Single);
+}
+
+void clickItem(Window& dialog, int id, int index) {
+  auto* list = qobject_cast<QListWidget*>(itemWidget(dialog, id));
+  if (list == nullptr || index < 0 || index >= list->count()) {
+    ADD_FAILURE() << "no item " << index << " in list box " << id;
+    return;
+  }
+  list->scrollToItem(list->item(index));
+  const QPoint inViewport = list->visualItemRect(list->item(index)).center();
+  clickWidget(list, list->viewport()->mapTo(list, inViewport), Qt::LeftButton, Click::Single);
 }
 
 void clickAt(Window& window, Point at) { clickWidget(windowWidget(window), qtPoint(at), Qt::LeftButton, Click::Single); }

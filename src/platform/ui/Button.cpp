@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <QPushButton>
+
 #include "platform/ui/detail/ButtonWidgets.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -11,6 +13,12 @@ Button::~Button() = default;
 bool Button::isPushed() const {
   const detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
   return core != nullptr && const_cast<detail::ButtonCore*>(core)->button().isDown();
+}
+
+bool Button::isDefault() const {
+  const detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
+  const auto* push = core != nullptr ? qobject_cast<const QPushButton*>(&const_cast<detail::ButtonCore*>(core)->button()) : nullptr;
+  return push != nullptr && push->isDefault();
 }
 
 CheckBox::CheckBox(Dialog& parent, int id) : Button(parent, id) {}

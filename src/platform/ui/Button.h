@@ -16,6 +16,8 @@ class Button : public Control {
 
   // True while the button is shown pushed.
   bool isPushed() const;
+  // True while a push button has the default-button look (BM_SETSTYLE BS_DEFPUSHBUTTON).
+  bool isDefault() const;
 };
 
 class CheckBox : public Button {

@@ -13,7 +13,7 @@ namespace platform::ui {
 enum class ControlKind {
   Edit,         // single or multi-line (style::MultiLine), style::ReadOnly, style::Border
   ComboBox,     // editable drop-down, or style::DropDownList (choice only)
-  ListBox,      // style::Sorted, style::VScroll, style::MultipleSelection
+  ListBox,      // style::Sorted, style::VScroll, style::MultipleSelection, style::OwnerDrawFixed
   PushButton,   // style::DefaultButton; faces from bitmaps id+1000/+3000/+5000 when present
   RadioButton,  // style::Group starts a new group of radio buttons
   CheckBox,
@@ -49,6 +49,7 @@ inline constexpr unsigned WhiteFrame = 1u << 17;
 inline constexpr unsigned GrayFrame = 1u << 18;
 inline constexpr unsigned NoPrefix = 1u << 19;    // "&" is shown, not a mnemonic
 inline constexpr unsigned Uppercase = 1u << 20;   // edit: typed letters become capitals
+inline constexpr unsigned OwnerDrawFixed = 1u << 21;  // list box: the parent draws items of one height
 }  // namespace style
 
 // Dialog styles.

@@ -56,6 +56,20 @@ int ListBox::findStringExact(std::string_view text, int after) const {
   return detail::findItem(strings(), text, after, detail::Match::Exact);
 }
 
+int ListBox::addItemData(std::uintptr_t data) {
+  detail::ListWidget* list = listOf(*this);
+  if (list == nullptr) return -1;
+  const int index = list->insertItem(-1, "");
+  list->item(index)->setData(detail::ListWidget::kItemDataRole, QVariant::fromValue<qulonglong>(data));
+  return index;
+}
+
+std::uintptr_t ListBox::itemData(int index) const {
+  const detail::ListWidget* list = listOf(*this);
+  if (list == nullptr || index < 0 || index >= list->count()) return 0;
+  return static_cast<std::uintptr_t>(list->item(index)->data(detail::ListWidget::kItemDataRole).toULongLong());
+}
+
 int ListBox::selectedIndex() const {
   const detail::ListWidget* list = listOf(*this);
   if (list == nullptr) return -1;

@@ -1,8 +1,11 @@
 // A list box bound by id: sorted (style::Sorted) or in insertion order, single or
 // multiple selection (style::MultipleSelection). Texts are Windows-1252. The parent gets
 // LBN_SELCHANGE when the user changes the selection and LBN_DBLCLK on a double click.
+// An owner-drawn list box (style::OwnerDrawFixed, OwnerDraw.h) holds item data instead of
+// texts, and its parent draws the items.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,11 @@ class ListBox : public Control {
   std::vector<std::string> strings() const;
   int findString(std::string_view prefix, int after = -1) const;
   int findStringExact(std::string_view text, int after = -1) const;
+
+  // Owner-drawn lists: adds an item with `data` at the end; returns its index.
+  int addItemData(std::uintptr_t data);
+  // The item's data, 0 for an index out of range.
+  std::uintptr_t itemData(int index) const;
 
   // Single selection: the selected item or -1. Multiple selection: the caret item.
   int selectedIndex() const;

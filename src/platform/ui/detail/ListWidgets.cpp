@@ -1,9 +1,13 @@
 #include "platform/ui/detail/ListWidgets.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/base/AsciiCase.h"
+#include "platform/ui/OwnerDraw.h"
+#include "platform/ui/PainterDeviceContext.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/Text.h"
 
@@ -13,6 +17,50 @@ namespace {
 Qt::FocusPolicy focusPolicyOf(unsigned controlStyle) {
   return (controlStyle & style::TabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
 }
+
+// Has the list's parent window measure and draw the items of an owner-drawn list box.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+ public:
+  explicit OwnerDrawDelegate(ListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (itemHeight_ == 0) {
+      // Fixed height: the parent is asked once, for the first item measured.
+      MeasureItem measure;
+      measure.controlId = list_.controlId();
+      measure.itemId = index.row();
+      measure.itemData = dataOf(index);
+      if (Window* parent = list_.parentWindow()) parent->send(WM_MEASUREITEM, static_cast<WParam>(list_.controlId()), measure.toLParam());
+      itemHeight_ = measure.itemHeight > 0 ? measure.itemHeight : QStyledItemDelegate::sizeHint(option, index).height();
+    }
+    return {option.rect.width(), itemHeight_};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    Window* parent = list_.parentWindow();
+    if (parent == nullptr) return;
+    painter->save();
+    PainterDeviceContext dc(*painter);
+    DrawItem item;
+    item.controlId = list_.controlId();
+    item.itemId = index.row();
+    item.state = ((option.state & QStyle::State_Selected) ? ODS_SELECTED : 0u) |
+                 ((option.state & QStyle::State_HasFocus) ? ODS_FOCUS : 0u);
+    item.dc = &dc;
+    item.rect = {option.rect.left(), option.rect.top(), option.rect.right() + 1, option.rect.bottom() + 1};
+    item.itemData = dataOf(index);
+    parent->send(WM_DRAWITEM, static_cast<WParam>(list_.controlId()), item.toLParam());
+    painter->restore();
+  }
+
+ private:
+  static std::uintptr_t dataOf(const QModelIndex& index) {
+    return static_cast<std::uintptr_t>(index.data(ListWidget::kItemDataRole).toULongLong());
+  }
+
+  ListWidget& list_;
+  mutable int itemHeight_ = 0;
+};
 
 }  // namespace
 
@@ -120,6 +168,7 @@ ListWidget::ListWidget(Window* parentWindow, const ControlTemplate& blueprint, Q
   setDragEnabled(false);
   setUniformItemSizes(true);
   setContextMenuPolicy(Qt::PreventContextMenu);
+  if (isOwnerDrawn()) setItemDelegate(new OwnerDrawDelegate(*this));
   defaultPalette_ = palette();
   QObject::connect(this, &QListWidget::itemSelectionChanged, [this] {
     if (!programmatic_) notifyParent(LBN_SELCHANGE);

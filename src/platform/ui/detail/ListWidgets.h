@@ -49,6 +49,10 @@ class ListWidget : public Routed<QListWidget> {
  public:
   ListWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
+  // The data of each item of an owner-drawn list.
+  static constexpr int kItemDataRole = Qt::UserRole;
+  bool isOwnerDrawn() const { return (controlStyle() & style::OwnerDrawFixed) != 0; }
+
   Result dialogCode() override { return DLGC_WANTCHARS | DLGC_WANTARROWS; }
   void prepareColors() override;
 

@@ -1,0 +1,61 @@
+// The Colours dialog "COLORS_DLG": the user picks one of the twenty elements in one list
+// and one of the sixteen palette colours in the other (owner-drawn swatches), and may save
+// the choice as a named colour template or load one. It works on a private copy of the
+// scheme; only OK gives it to the program-wide ColorScheme.
+#pragma once
+
+#include <memory>
+
+#include "catalog/colors/ColorScheme.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListBox.h"
+
+namespace catalog {
+
+const platform::ui::DialogTemplate& colorsDialog();
+
+namespace colorsId {
+inline constexpr int elements = 101;
+inline constexpr int swatches = 102;
+inline constexpr int save = 295;
+inline constexpr int load = 296;
+}  // namespace colorsId
+
+// The report a list box of the dialog sends after it handled a left button press or a
+// key; WParam = the list's control id.
+inline constexpr platform::ui::Message kListReport = 2011;
+
+// The height of a swatch, in pixels.
+inline constexpr int kSwatchHeight = 12;
+
+class ColorsDialog : public platform::ui::Dialog {
+ public:
+  explicit ColorsDialog(platform::ui::Window& parent);
+  ~ColorsDialog() override;
+
+  void setUp() override;
+  void command(int id) override;
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override;
+
+  // The scheme as the dialog holds it now.
+  const ColorScheme& working() const { return working_; }
+
+ private:
+  class ReportingList;
+
+  void showColourOfSelectedElement();
+  void takeSelectedColour();
+  void drawSwatch(platform::ui::LParam lParam);
+  void saveAsTemplate();
+  void loadTemplate();
+
+  ColorScheme working_;
+  std::unique_ptr<ReportingList> elements_;
+  std::unique_ptr<ReportingList> swatches_;
+};
+
+// Runs the Colours dialog over `parent`; true when it ended with OK (the scheme changed).
+bool changeColors(platform::ui::Window& parent);
+
+}  // namespace catalog

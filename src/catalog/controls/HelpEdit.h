@@ -1,0 +1,28 @@
+// An edit control that explains itself on a right click (HelpLink.h).
+#pragma once
+
+#include "catalog/controls/HelpLink.h"
+#include "platform/ui/Edit.h"
+
+namespace catalog {
+
+class HelpEdit : public platform::ui::Edit {
+ public:
+  // The help dialog is `helpId`, the control's own id unless given.
+  HelpEdit(platform::ui::Dialog& parent, int id, int capacity, int helpId = -1)
+      : Edit(parent, id, capacity), help_(helpId < 0 ? id : helpId) {}
+
+  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
+                               platform::ui::LParam lParam) override {
+    if (message != platform::ui::WM_RBUTTONDOWN) return Edit::message(message, wParam, lParam);
+    help_.show(*parent());
+    return 0;
+  }
+
+  HelpLink& help() { return help_; }
+
+ private:
+  HelpLink help_;
+};
+
+}  // namespace catalog
