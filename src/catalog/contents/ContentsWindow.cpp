@@ -14,6 +14,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/report/PrintJob.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
@@ -224,6 +225,10 @@ void ContentsWindow::searchRecords() {
   if (askSearch(*this, scope)) (void)searchFound(*this, scope);
 }
 
+void ContentsWindow::printRecords() {
+  if (commitPage()) printCatalog(*this, *catalog_);
+}
+
 void ContentsWindow::loadAnother() {
   if (hidden_.active()) {
     hidden_.restoreHidden(*catalog_, notices_);
@@ -301,6 +306,7 @@ void ContentsWindow::command(int id) {
     case bookId::search: searchRecords(); break;
     case bookId::colors: changeColours(); break;
     case bookId::about: showAbout(*this); break;
+    case bookId::print: printRecords(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

@@ -96,6 +96,7 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void searchRecords();
   // The Colours dialog; after OK every part of the window takes the new colours.
   void changeColours();
+  void printRecords();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

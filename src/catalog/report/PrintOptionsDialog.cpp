@@ -1,5 +1,7 @@
 #include "catalog/report/PrintOptionsDialog.h"
 
+#include "catalog/controls/HelpDialog.h"
+
 #include "catalog/report/ReportPrintout.h"
 #include "catalog/report/ReportTemplate.h"
 #include "catalog/templates/TemplateDialogs.h"
@@ -176,7 +178,7 @@ void PrintOptionsDialog::command(int id) {
     case printOptionsId::load:
       return loadTemplate();
     case printOptionsId::help:
-      return;  // the help dialogs of the program's windows are not part of this dialog yet
+      return showHelpDialog(*this, "ID_PRTOPT");
     case IDOK:
       if (confirm()) endDialog(IDOK);
       return;

@@ -8,6 +8,7 @@
 
 #include "catalog/report/ReportBody.h"
 #include "catalog/report/ReportPages.h"
+#include "catalog/report/ReportText.h"
 #include "platform/ui/Printout.h"
 
 namespace catalog {
@@ -24,6 +25,8 @@ class ReportPrintout : public platform::ui::Printout {
 
   bool setPrintParams(platform::ui::DeviceContext& dc, platform::ui::Size pageSize) override;
   std::string failureText() const override { return kFontTooLargeText; }
+  // The same report as a text file; false when the sink failed.
+  [[nodiscard]] virtual bool writeText(platform::ByteSink& sink) const = 0;
 
  protected:
   // The height of one line in the report font, as measured on the device.
@@ -47,7 +50,7 @@ class RowsPrintout final : public ReportPrintout {
   RowsPrintout(std::string title, const platform::ui::LogFont& font, std::unique_ptr<RowsBody> body);
   bool hasNextPage(int page) override;
   void printPage(int page, platform::ui::DeviceContext& dc) override;
-  const RowsBody& body() const { return *body_; }
+  bool writeText(platform::ByteSink& sink) const override { return writeRowsText(*body_, sink); }
 
  private:
   bool paginate(int linesPerPage) override;
@@ -61,7 +64,7 @@ class TablePrintout final : public ReportPrintout {
   TablePrintout(std::string title, const platform::ui::LogFont& font, std::unique_ptr<TableBody> body);
   bool hasNextPage(int page) override;
   void printPage(int page, platform::ui::DeviceContext& dc) override;
-  const TableBody& body() const { return *body_; }
+  bool writeText(platform::ByteSink& sink) const override { return writeTableText(*body_, sink); }
 
  private:
   bool paginate(int linesPerPage) override;
