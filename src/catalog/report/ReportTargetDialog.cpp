@@ -43,7 +43,7 @@ class TargetDialog : public platform::ui::Dialog {
   }
   void command(int id) override {
     if (id == targetId::preview) return endDialog(targetId::preview);
-    if (id == IDOK) toFile_ = file_.isChecked();
+    if (id == targetId::file || id == targetId::printer) toFile_ = file_.isChecked();
     Dialog::command(id);
   }
   bool toFile() const { return toFile_; }
