@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Drives the real tomevox on an X server with a window manager: keys in the contents
-# window, a second copy refused, the end by SIGTERM; then checks the files it leaves.
+# window, reports printed from both windows to text files and to PDF, report templates
+# saved, loaded and deleted, a second copy refused, the end by SIGTERM; then checks the
+# files it leaves.
 # Usage: real-program.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
 make_catalog=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 logs=$(mktemp -d)
 pids=()
@@ -13,10 +16,14 @@ cleanup() {
   rm -rf "$work" "$logs"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -z "${DEBUG_WINDOWS:-}" ] || xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
+  exit 1
+}
 
 # shellcheck source=../support/x-session.sh
-. "$(dirname "$0")/../support/x-session.sh"
+. "$here/../support/x-session.sh"
 start_x_session
 
 cd "$work"
@@ -33,6 +40,71 @@ xdotool windowactivate --sync "$win" || true
 sleep 0.5
 xdotool key --window "$win" ctrl+c Next Prior ctrl+Next ctrl+Prior alt+n d u BackSpace BackSpace
 sleep 0.3
+
+# Waits for a window whose name matches $1 and gives it the keys that follow.
+keys_to() {
+  local name=$1 w
+  shift
+  w=$(timeout 20 xdotool search --sync --name "$name" | head -n1) || fail "no window $name"
+  xdotool windowactivate --sync "$w" 2>/dev/null || true
+  sleep 0.3
+  [ $# -eq 0 ] || xdotool key --delay 100 "$@"
+  sleep 0.3
+}
+# Types a file name into the file dialog named $1 and confirms it.
+name_file() {
+  keys_to "$1"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  sleep 0.5
+}
+layout=$here/report_layout.py
+window_keys() { xdotool windowactivate --sync "$win" 2>/dev/null || true; sleep 0.3; xdotool key --window "$win" "$@"; }
+
+# The whole catalogue to a text file: the options as they open, the file target.
+window_keys alt+p
+keys_to '^PRINT OPTIONS$' Return
+keys_to '^REPORT TARGET$' Down Return
+name_file '^Save As$' catalogue.txt
+for _ in $(seq 50); do [ -s catalogue.txt ] && break; sleep 0.1; done
+python3 "$layout" catalog 40 > expected-catalogue.txt
+cmp -s catalogue.txt expected-catalogue.txt || fail "the catalogue report differs from its layout"
+
+# The same report on the printer, which is a PDF file here.
+window_keys alt+p
+keys_to '^PRINT OPTIONS$' Return
+keys_to '^REPORT TARGET$' Return
+name_file '^Save the Report as PDF$' catalogue.pdf
+keys_to '^INFORMATION$' Return
+pages=$(pdfinfo catalogue.pdf | awk '/^Pages:/ { print $2 }')
+[ "${pages:-0}" -ge 2 ] || fail "the PDF has ${pages:-no} pages"
+pdftotext catalogue.pdf - | grep -q 'Ztitle 11' || fail "the PDF lacks the last record"
+
+# A template saved, loaded and deleted, read back from data.rpt each time.
+window_keys alt+p
+keys_to '^PRINT OPTIONS$' alt+s
+name_file '^SAVE TEMPLATE$' 'Every field'
+[ "$(python3 "$layout" templates data.rpt)" = "Every field" ] || fail "data.rpt does not hold the saved template"
+keys_to '^PRINT OPTIONS$' alt+l
+keys_to '^LOAD TEMPLATE$' Return
+keys_to '^PRINT OPTIONS$' alt+l
+keys_to '^LOAD TEMPLATE$' alt+d
+keys_to '^Question$' Return
+keys_to '^LOAD TEMPLATE$' Escape
+keys_to '^PRINT OPTIONS$' Escape
+[ -z "$(python3 "$layout" templates data.rpt)" ] || fail "the deleted template is still in data.rpt"
+
+# The details window prints the record it shows (the focused entry's).
+window_keys alt+l
+keys_to '^Details$' alt+p
+keys_to '^PRINT OPTIONS$' Return
+keys_to '^REPORT TARGET$' Down Return
+name_file '^Save As$' record.txt
+keys_to '^Details$' alt+c
+shown=$(sed -n 2p record.txt | tr -d '\r' | sed 's/^   //')
+python3 "$layout" record 40 "$shown" > expected-record.txt || fail "the record report shows no record of the catalogue"
+cmp -s record.txt expected-record.txt || fail "the record report differs from its layout"
+rm -f catalogue.txt catalogue.pdf record.txt expected-catalogue.txt expected-record.txt data.rpt
 
 # A second copy says so and ends without touching any file.
 before=$(ls -l --time-style=full-iso "$work")

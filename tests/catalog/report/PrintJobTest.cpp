@@ -291,3 +291,17 @@ TEST_F(PrintJobTest, TemplatesAreSavedLoadedAndDeleted) {
   catalog::printCatalog(frame, catalog);
   EXPECT_EQ(catalog::reportTemplateFile().read().count(), 0);
 }
+
+TEST_F(PrintJobTest, TheTargetIsChosenWithTheKeyboard) {
+  expectOptions(titleAndAuthor);
+  ui.expectDialog("PRT_TARGET")
+      .run([](Dialog& d) {
+        EXPECT_EQ(d.focusedItem(), catalog::targetId::printer);
+        platform::testing::pressKey(platform::ui::VK_DOWN);
+        platform::testing::pressKey(platform::ui::VK_RETURN);
+      })
+      .endWith(IDCANCEL);
+  ui.expectFileDialog("keys.txt");
+  catalog::printCatalog(frame, catalog);
+  EXPECT_NE(testsupport::readFile("keys.txt").find("Emma"), std::string::npos);
+}
