@@ -2,6 +2,8 @@
 
 #include "catalog/app/Hotkeys.h"
 #include "catalog/colors/ColorScheme.h"
+#include "catalog/data/CatalogFile.h"
+#include "catalog/data/DataFileLock.h"
 #include "platform/ui/MessageBox.h"
 
 namespace catalog {
@@ -10,7 +12,11 @@ using namespace platform::ui;
 
 CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
     : application_(kName, argc, argv), afterStart_(afterStart) {
-  if (acquireSingleInstance(kName)) initFirstInstance();
+  // One copy per user, and one per data file whoever runs it (another login, another
+  // machine on a shared folder).
+  if (acquireSingleInstance(kName) && lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()))) {
+    initFirstInstance();
+  }
   startInstance();
 }
 

@@ -1,6 +1,7 @@
 #include "catalog/app/MainFrame.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ProgramEnd.h"
 
 namespace catalog {
 
@@ -31,17 +32,14 @@ void MainFrame::setUp() {
   if (closeWhenShown_) post(WM_SYSCOMMAND, SC_CLOSE);
 }
 
-void MainFrame::endPolitely() {
-  politeEnd_ = true;
-  post(WM_SYSCOMMAND, SC_CLOSE);
-}
+void MainFrame::endPolitely() { post(WM_SYSCOMMAND, SC_CLOSE); }
 
-bool MainFrame::finishDetailsWindow() {
+MainFrame::DetailsOutcome MainFrame::finishDetailsWindow() {
   DetailsWindow* details = contents_ ? contents_->detailsWindow() : nullptr;
-  if (!details) return false;
-  if (politeEnd_) details->finishForProgramEnd();
+  if (!details) return DetailsOutcome::NoneOpen;
+  if (programEnding()) details->endForProgramEnd();
   else details->command(IDOK);
-  return true;
+  return details->isModal() ? DetailsOutcome::StaysOpen : DetailsOutcome::Ended;
 }
 
 Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
@@ -61,20 +59,29 @@ Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
         closeWhenShown_ = true;
         return 0;
       }
-      finishDetailsWindow();
-      post(WM_CLOSE);
+      // The user kept the details window open (a question answered No): no close.
+      if (finishDetailsWindow() != DetailsOutcome::StaysOpen) post(WM_CLOSE);
       return 0;
     case WM_CLOSE:
       if (!shown_) {
         closeWhenShown_ = true;
         return 0;
       }
-      if (finishDetailsWindow()) post(WM_CLOSE);
-      else close();
+      switch (finishDetailsWindow()) {
+        case DetailsOutcome::NoneOpen:
+          closeWindowsBeforeMainWindow();
+          close();
+          break;
+        case DetailsOutcome::Ended:
+          post(WM_CLOSE);  // closes once the details window is gone
+          break;
+        case DetailsOutcome::StaysOpen:
+          break;
+      }
       return 0;
     case WM_QUERYENDSESSION:
-      politeEnd_ = true;
-      send(WM_CLOSE);
+      // The session ends: whatever runs unwinds first, then the frame closes.
+      endProgramPolitely();
       return 1;
     case WM_DESTROY:
       contents_.reset();  // saves the colours, the pick lists and the catalogue

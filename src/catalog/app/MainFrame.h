@@ -26,19 +26,19 @@ class MainFrame : public platform::ui::FrameWindow {
                                platform::ui::LParam lParam) override;
 
   ContentsWindow* contents() const { return contents_.get(); }
-  // The session ends or the program was asked to stop (SIGTERM, logout): closes as Alt+F4
-  // does, and an open details window files its record without asking anything.
+  // The close path of a polite end (platform/ui/ProgramEnd.h), once everything modal has
+  // been unwound: closes as Alt+F4 does.
   void endPolitely();
 
  private:
+  enum class DetailsOutcome { NoneOpen, Ended, StaysOpen };
   // Files the open details window's record as its OK command does (without questions at a
-  // polite end); true when a details window was open.
-  bool finishDetailsWindow();
+  // polite end).
+  DetailsOutcome finishDetailsWindow();
 
   std::unique_ptr<ContentsWindow> contents_;
   bool shown_ = false;  // set up, with the contents window on the screen
   bool closeWhenShown_;
-  bool politeEnd_ = false;
 };
 
 }  // namespace catalog

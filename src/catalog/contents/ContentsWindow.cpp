@@ -6,7 +6,9 @@
 #include "catalog/controls/AboutDialog.h"
 #include "catalog/controls/HelpDialog.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/data/DataFileLock.h"
 #include "catalog/data/PrintFieldSet.h"
+#include "catalog/data/Rescue.h"
 #include "catalog/details/ContentsSearch.h"
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramEnd.h"
+#include "platform/base/RescueFolder.h"
 
 namespace catalog {
 
@@ -28,6 +32,9 @@ namespace {
 constexpr int kMaxSavedCaption = 127;
 // The help dialog of a right click on the window itself.
 constexpr const char* kWindowHelp = "134";
+constexpr const char* kAlreadyRunning = "Program is already running.";
+constexpr const char* kStayAfterFailedSave =
+    "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
 }  // namespace
 
@@ -46,12 +53,10 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
 }
 
 ContentsWindow::~ContentsWindow() {
-  SaveColorScheme();
-  hidden_.restoreHidden(*catalog_, notices_);
-  savePickLists();
+  summary_.reset();  // with its chart, before anything is saved
+  if (!saved_) (void)saveEverything();
   if (exists()) hide();
   binder_.reset();
-  catalog_->save();
   catalog_.reset();
   spine_.reset();
   findBox_.reset();
@@ -220,6 +225,11 @@ void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> 
   refreshPage();
 }
 
+void ContentsWindow::openSummary() {
+  summary_ = std::make_unique<SummaryDialog>(*this, *catalog_);
+  summary_->create();
+}
+
 void ContentsWindow::searchRecords() {
   SearchScope scope = SearchScope::AllFields;
   if (askSearch(*this, scope)) (void)searchFound(*this, scope);
@@ -236,13 +246,22 @@ void ContentsWindow::loadAnother() {
   }
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
   if (!name) return;
+  // Another copy works on that file: this one stays on its own.
+  if (!lockDataFile(platform::absolutePath(*name))) {
+    messageBox(this, kAlreadyRunning, "INFO", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   (void)commitPage();
   catalog_->save();
   // The catalogue in memory is the only copy of what could not be written: keep it.
-  if (catalog_->status() != FileStatus::Usable) return;
+  if (catalog_->status() != FileStatus::Usable) {
+    (void)lockDataFile(catalog_->fileName());
+    return;
+  }
   catalog_->destroy();
   catalog_->loadFrom(*name);
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  (void)lockDataFile(catalog_->fileName());  // back on the previous file when that one failed
   catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();
@@ -281,9 +300,39 @@ void ContentsWindow::notify(const platform::Notice& notice) {
 }
 
 bool ContentsWindow::canClose() {
-  if (commitPage()) return true;
-  return messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
-                    MB_YESNO | MB_ICONINFORMATION) != IDNO;
+  // A polite end never stays: the page's records are saved as they are filed.
+  if (!commitPage() && !programEnding() &&
+      messageBox(this, "Could not read data from the current page!\rDo you want to quit anyway?", "ERROR",
+                 MB_YESNO | MB_ICONINFORMATION) == IDNO) {
+    return false;
+  }
+  saved_ = true;
+  if (saveEverything() || programEnding()) return true;
+  // The catalogue is in memory and in the rescue folder: the user may stay and try again.
+  if (messageBox(this, kStayAfterFailedSave, "ERROR", MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return true;
+  saved_ = false;
+  return false;
+}
+
+bool ContentsWindow::saveEverything() {
+  SaveColorScheme();
+  if (!hidden_.restoreHidden(*catalog_, notices_)) {
+    for (std::unique_ptr<CatalogRecord>& record : hidden_.takeAll()) keepForRescue(std::move(record));
+  }
+  const bool listsSaved = savePickLists();
+  catalog_->save();
+  const bool catalogueSaved = catalog_->status() == FileStatus::Usable;
+  if (catalogueSaved && listsSaved && recordsKeptForRescue() == 0) return true;
+  rescue(catalogueSaved ? Rescue::KeptRecords : Rescue::Everything);
+  return catalogueSaved;
+}
+
+void ContentsWindow::rescue(Rescue what) {
+  const std::string folder = platform::makeRescueFolder("tomevox");
+  bool kept = !folder.empty();
+  if (kept && what == Rescue::Everything) kept = savePickListsIn(folder);
+  if (kept) kept = writeRescueFiles(folder, what == Rescue::Everything ? catalog_.get() : nullptr);
+  notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
 }
 
 void ContentsWindow::command(int id) {
@@ -307,6 +356,7 @@ void ContentsWindow::command(int id) {
     case bookId::colors: changeColours(); break;
     case bookId::about: showAbout(*this); break;
     case bookId::print: printRecords(); break;
+    case bookId::summary: openSummary(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }

@@ -16,6 +16,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
+#include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/NoticeBox.h"
@@ -33,7 +34,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Builds the window object on "BOOK_DLG" inside `frame`, loads the pick lists and the
   // data file; the widget itself is made by create().
   explicit ContentsWindow(platform::ui::Window& frame);
-  // Saves the colour scheme, the pick lists and the catalogue, in that order.
+  // Saves the colour scheme, the pick lists and the catalogue, in that order, unless the
+  // close already did.
   ~ContentsWindow() override;
 
   // The frame's caption: what it was at set-up, " - ", and the data file's full path.
@@ -76,7 +78,13 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void openDetails(int index, std::optional<SearchMatchInDetails> match = std::nullopt);
   // The details window while it runs, else null.
   DetailsWindow* detailsWindow() const { return detailsWindow_; }
+  // Opens the Summary dialog, modeless, on the catalogue.
+  void openSummary();
+  // The Summary dialog while it is open, else null.
+  SummaryDialog* summaryDialog() const { return summary_ && summary_->exists() ? summary_.get() : nullptr; }
 
+  // Commits the page and saves everything; after a failed save the user may stay (never
+  // on a polite end).
   bool canClose() override;
   void setUp() override;
   void command(int id) override;
@@ -84,6 +92,14 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
                                platform::ui::LParam lParam) override;
 
  private:
+  // The end of the run's saving: the colour scheme, the pick lists and the catalogue, in
+  // that order; what could not be stored goes to a rescue folder. False when the catalogue
+  // could not be saved in its own file.
+  bool saveEverything();
+  enum class Rescue { Everything, KeptRecords };
+  // Writes the catalogue and lists (Everything) or only the records kept for rescue into a
+  // new rescue folder and says where.
+  void rescue(Rescue what);
   void createBinder();
   void createCatalog();
   void createFindBox();
@@ -114,6 +130,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   int lastFocusedCell_ = -1;
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
   DetailsWindow* detailsWindow_ = nullptr;
+  bool saved_ = false;  // the close saved everything already
+  // The last Summary dialog; kept after it closed until another opens or this window goes.
+  std::unique_ptr<SummaryDialog> summary_;
   char letter_ = 'A';
 
   BookColors colors_;

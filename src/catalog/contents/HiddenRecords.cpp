@@ -1,7 +1,6 @@
 #include "catalog/contents/HiddenRecords.h"
 
 #include <climits>
-#include <vector>
 
 namespace catalog {
 
@@ -45,6 +44,14 @@ bool HiddenRecords::restoreHidden(CatalogFile& catalog, platform::NoticeSink& no
   if (stillHidden->empty()) return true;
   records_ = std::move(stillHidden);
   return false;
+}
+
+std::vector<std::unique_ptr<CatalogRecord>> HiddenRecords::takeAll() {
+  std::vector<std::unique_ptr<CatalogRecord>> records;
+  if (!records_) return records;
+  while (!records_->empty()) records.push_back(records_->take(records_->count() - 1));
+  records_.reset();
+  return records;
 }
 
 }  // namespace catalog

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "catalog/data/CatalogFile.h"
 
@@ -25,6 +26,8 @@ class HiddenRecords {
   // Gives every hidden record back to the catalogue. A record whose letter filled up
   // meanwhile stays hidden, and `notices` hears of it; returns false then.
   bool restoreHidden(CatalogFile& catalog, platform::NoticeSink& notices);
+  // Takes out every record still hidden (those restoreHidden could not give back).
+  std::vector<std::unique_ptr<CatalogRecord>> takeAll();
 
  private:
   std::unique_ptr<LetterCollection> records_;

@@ -1,6 +1,7 @@
 #include "catalog/details/DetailsSession.h"
 
 #include "catalog/data/Ordering.h"
+#include "catalog/data/Rescue.h"
 #include "catalog/details/DetailsMessages.h"
 #include "catalog/lists/PickLists.h"
 
@@ -23,6 +24,8 @@ DetailsSession::DetailsSession(CatalogFile& catalog, int index, std::unique_ptr<
 
 DetailsSession::~DetailsSession() {
   if (!finished_) (void)cancel();
+  // Still held: its letter refused it on the way out.
+  keepForRescue(std::move(record_));
   catalog_.setLetter(openingLetter_);
 }
 
@@ -176,12 +179,15 @@ void DetailsSession::finishForProgramEnd(const RecordForm& form) {
   if (storeRecord(form)) {
     std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record_));
     if (!refused) return;
-    record_ = std::move(refused);
-    view_.notify(letterFullNotice(letterOf(*record_)));
+    // The edit goes to the rescue file; the record as it was shown stays in its letter.
+    view_.notify(letterFullNotice(letterOf(*refused)));
+    keepForRescue(std::move(refused));
   }
   if (std::unique_ptr<CatalogRecord> shown = recordAsShown()) {
-    if (std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(shown)))
+    if (std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(shown))) {
       view_.notify(letterFullNotice(letterOf(*refused)));
+      keepForRescue(std::move(refused));
+    }
   }
 }
 

@@ -208,7 +208,7 @@ void DetailsWindow::cancelEdits() {
   }
 }
 
-void DetailsWindow::finishForProgramEnd() {
+void DetailsWindow::endForProgramEnd() {
   if (!isModal()) return;
   session_->finishForProgramEnd(readForm());
   endDialog(IDOK);

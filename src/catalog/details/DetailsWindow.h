@@ -36,8 +36,9 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   void selectMatchWhenShown(int field, std::string text);
 
   // The program is ending: files the record as OK would, but never asks and never stays
-  // open; a record without title, or one whose letter is full, is filed as it was shown.
-  void finishForProgramEnd();
+  // open; a record without title is filed as it was shown, one that no letter takes is
+  // kept for the rescue file.
+  void endForProgramEnd() override;
 
   void setUp() override;
   void command(int id) override;

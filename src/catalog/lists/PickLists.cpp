@@ -51,6 +51,17 @@ void loadPickList(PickList& list, platform::FileSystem& fs) {
   list.selected = SortedTextList::fromTexts(list.items.texts());
 }
 
+bool writeListFile(const PickList& list, const std::string& path, platform::FileSystem& fs) {
+  return platform::replaceFile(
+      path, platform::Backup::None,
+      [&](platform::ByteSink& sink) {
+        platform::ByteWriter writer(sink);
+        encodeListFile(list.items, writer);
+        return writer.flush();
+      },
+      fs);
+}
+
 }  // namespace
 
 PickList& pickList(ListKind kind) { return allLists()[static_cast<std::size_t>(slotOf(kind))]; }
@@ -59,20 +70,23 @@ void loadPickLists(platform::FileSystem& fs) {
   for (const ListKind kind : kListKinds) loadPickList(pickList(kind), fs);
 }
 
-void savePickLists(platform::FileSystem& fs) {
+bool savePickLists(platform::FileSystem& fs) {
+  bool saved = true;
   for (const ListKind kind : kListKinds) {
     const PickList& list = pickList(kind);
     if (list.fileSave == ListFileSave::Skip) continue;
-    const bool saved = platform::replaceFile(
-        list.listFileName(), platform::Backup::None,
-        [&](platform::ByteSink& sink) {
-          platform::ByteWriter writer(sink);
-          encodeListFile(list.items, writer);
-          return writer.flush();
-        },
-        fs);
-    (void)saved;  // a list file that cannot be written is given up without a word
+    saved = writeListFile(list, list.listFileName(), fs) && saved;
   }
+  return saved;
+}
+
+bool savePickListsIn(const std::string& folder, platform::FileSystem& fs) {
+  bool saved = true;
+  for (const ListKind kind : kListKinds) {
+    const PickList& list = pickList(kind);
+    saved = writeListFile(list, folder + "/" + list.listFileName(), fs) && saved;
+  }
+  return saved;
 }
 
 bool addPickValue(ListKind kind, std::string_view text) {

@@ -5,6 +5,7 @@
 // be read is kept aside first, so writing the list back never destroys what it held.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "catalog/lists/ListKind.h"
@@ -44,8 +45,11 @@ PickList& pickList(ListKind kind);
 void loadPickLists(platform::FileSystem& fs = platform::FileSystem::host());
 
 // Writes the four list files, each replaced safely and without a backup; a file that
-// cannot be written is skipped without a word and the others are still written.
-void savePickLists(platform::FileSystem& fs = platform::FileSystem::host());
+// cannot be written is skipped without a word and the others are still written. False
+// when some list could not be written.
+bool savePickLists(platform::FileSystem& fs = platform::FileSystem::host());
+// Writes the four lists into `folder` (a rescue folder) under their own file names.
+[[nodiscard]] bool savePickListsIn(const std::string& folder, platform::FileSystem& fs = platform::FileSystem::host());
 
 // Adds a non-empty value the list does not hold to `items` and to `selected` (a value that
 // joins this way passes the filters). False when the list is full and refused it.

@@ -34,14 +34,17 @@ QWidget* landingWidget(QWidget* widget, QPoint& pos) {
   return widget;
 }
 
+// A dialog's item, or the child window with that id of a window that makes its controls
+// at run time.
 QWidget* itemWidget(Window& dialog, int id) {
   auto* asDialog = dynamic_cast<platform::ui::Dialog*>(&dialog);
-  const platform::ui::detail::DialogItem* item = asDialog != nullptr ? asDialog->data().item(id) : nullptr;
-  if (item == nullptr) {
-    ADD_FAILURE() << "no control " << id << " in the dialog";
-    return nullptr;
+  if (const platform::ui::detail::DialogItem* item = asDialog != nullptr ? asDialog->data().item(id) : nullptr)
+    return item->widget;
+  for (Window* child : dialog.children()) {
+    if (child->id() == id && widgetOf(*child) != nullptr) return widgetOf(*child);
   }
-  return item->widget;
+  ADD_FAILURE() << "no control " << id << " in the window";
+  return nullptr;
 }
 
 QWidget* windowWidget(Window& window) {

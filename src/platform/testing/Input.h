@@ -17,7 +17,8 @@ namespace platform::testing {
 using platform::ui::Point;
 using platform::ui::Window;
 
-// Clicks, double-clicks or right-clicks the centre of control `id` of `dialog`.
+// Clicks, double-clicks or right-clicks the centre of control `id` of `dialog` (or of a
+// window's child window with that id).
 void click(Window& dialog, int id);
 void doubleClick(Window& dialog, int id);
 void rightClick(Window& dialog, int id);

@@ -6,22 +6,11 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/ProgramEnd.h"
 
 namespace platform::testing {
 
-int harmlessMessageBoxAnswer(unsigned flags) {
-  using namespace platform::ui;
-  switch (flags & MB_BUTTONMASK) {
-    case MB_OK:
-      return IDOK;
-    case MB_YESNO:
-      return IDNO;
-    case MB_ABORTRETRYIGNORE:
-      return IDABORT;
-    default:
-      return IDCANCEL;
-  }
-}
+int harmlessMessageBoxAnswer(unsigned flags) { return platform::ui::politeEndAnswer(flags); }
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "platform/testing/UiDriver.h"
 
+#include <QEventLoop>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "platform/testing/Answers.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramEnd.h"
+#include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::testing {
@@ -28,6 +32,20 @@ int firstButton(unsigned flags) {
   }
 }
 
+constexpr int kPoliteEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Long enough for any unwinding; a polite end that never comes fails the test.
+constexpr int kPoliteEndTimeoutMs = 10000;
+
+RecordedMessageBox recordOf(const platform::ui::MessageBoxRequest& request, int answer) {
+  return {request.owner,
+          request.text,
+          request.caption,
+          request.flags & platform::ui::MB_ICONMASK,
+          request.flags & platform::ui::MB_BUTTONMASK,
+          request.kind,
+          answer};
+}
+
 }  // namespace
 
 DialogExpectation& DialogExpectation::run(std::function<void(Dialog&)> a) {
@@ -37,6 +55,16 @@ DialogExpectation& DialogExpectation::run(std::function<void(Dialog&)> a) {
 
 DialogExpectation& DialogExpectation::endWith(int id) {
   endId = id;
+  return *this;
+}
+
+DialogExpectation& DialogExpectation::endProgramWhileShown(int count) {
+  signalCount = count;
+  return *this;
+}
+
+MessageBoxExpectation& MessageBoxExpectation::endProgramWhileShown(int count) {
+  signalCount = count;
   return *this;
 }
 
@@ -50,8 +78,9 @@ MessageBoxExpectation& MessageBoxExpectation::withText(std::string_view t) {
   return *this;
 }
 
-UiDriver::UiDriver() {
+UiDriver::UiDriver() : signalContext_(std::make_unique<QObject>()) {
   testApplication();
+  platform::ui::detail::resetProgramEnd();
   previous_ = platform::ui::setModalInterceptor(this);
 }
 
@@ -65,6 +94,8 @@ UiDriver::~UiDriver() {
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
   if (!fonts_.empty()) ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
   platform::ui::setModalInterceptor(previous_);
+  signalContext_.reset();
+  platform::ui::detail::resetProgramEnd();
 }
 
 DialogExpectation& UiDriver::expectDialog(std::string_view nameOrCaption) {
@@ -79,7 +110,37 @@ MessageBoxExpectation& UiDriver::expectMessageBox(std::string_view caption) {
   return expectation;
 }
 
-void UiDriver::expectFileDialog(std::optional<std::string> name) { files_.push_back(std::move(name)); }
+void UiDriver::expectFileDialog(std::optional<std::string> name) { files_.push_back({std::move(name), 0}); }
+
+void UiDriver::expectFileDialogEndingProgram(int signalCount) { files_.push_back({std::nullopt, signalCount}); }
+
+void UiDriver::raisePoliteEndSignals(int signalCount) {
+  for (int i = 0; i < signalCount; ++i) {
+    const int signal = kPoliteEndSignals[i % std::size(kPoliteEndSignals)];
+    if (i == 0) {
+      std::raise(signal);
+      continue;
+    }
+    // Each later one a turn further on: they come while the program unwinds and closes.
+    QTimer::singleShot(i, signalContext_.get(), [signal] { std::raise(signal); });
+  }
+}
+
+void UiDriver::holdUntilPoliteEnd(int signalCount, std::string_view what) {
+  QEventLoop loop;
+  bool ended = false;
+  const platform::ui::ModalScope level([&] {
+    ended = true;
+    loop.exit();
+  });
+  if (ended) return;
+  raisePoliteEndSignals(signalCount);
+  QTimer::singleShot(kPoliteEndTimeoutMs, &loop, [&, name = std::string(what)] {
+    ADD_FAILURE() << name << " was not ended by the polite end";
+    loop.exit();
+  });
+  loop.exec();
+}
 
 void UiDriver::dialogStarted(Dialog& dialog) {
   const std::string name(dialog.name());
@@ -100,11 +161,21 @@ void UiDriver::dialogStarted(Dialog& dialog) {
   expectation->met = true;
   // The script runs inside the dialog's own loop, as a user would act on it.
   QTimer::singleShot(0, dialog.impl().relay.get(),
-                     [&dialog, action = expectation->action, endId = expectation->endId, name] {
+                     [this, &dialog, action = expectation->action, endId = expectation->endId,
+                      signalCount = expectation->signalCount, name] {
                        activate(dialog);
                        if (action) action(dialog);
                        processEvents();
                        if (!dialog.isModal()) return;
+                       if (signalCount > 0) {
+                         raisePoliteEndSignals(signalCount);
+                         QEventLoop settle;
+                         for (int turn = 0; turn < 100 && dialog.isModal(); ++turn) {
+                           settle.processEvents(QEventLoop::AllEvents, 10);
+                         }
+                         if (!dialog.isModal()) return;
+                         ADD_FAILURE() << "dialog \"" << name << "\" not ended by the polite end; closed";
+                       }
                        if (endId) {
                          dialog.endDialog(*endId);
                        } else {
@@ -115,13 +186,7 @@ void UiDriver::dialogStarted(Dialog& dialog) {
 }
 
 int UiDriver::messageBox(const platform::ui::MessageBoxRequest& request) {
-  RecordedMessageBox record{request.owner,
-                            request.text,
-                            request.caption,
-                            request.flags & platform::ui::MB_ICONMASK,
-                            request.flags & platform::ui::MB_BUTTONMASK,
-                            request.kind,
-                            0};
+  RecordedMessageBox record = recordOf(request, 0);
   MessageBoxExpectation* expectation = nullptr;
   for (MessageBoxExpectation& b : boxes_) {
     if (!b.met && b.caption == request.caption && (!b.text || *b.text == request.text)) {
@@ -132,6 +197,10 @@ int UiDriver::messageBox(const platform::ui::MessageBoxRequest& request) {
   if (expectation == nullptr) {
     ADD_FAILURE() << "unexpected message box \"" << request.caption << "\": \"" << request.text << "\"";
     record.answer = harmlessMessageBoxAnswer(request.flags);
+  } else if (expectation->signalCount > 0) {
+    expectation->met = true;
+    holdUntilPoliteEnd(expectation->signalCount, "message box \"" + request.caption + "\"");
+    record.answer = platform::ui::politeEndAnswer(request.flags);
   } else {
     expectation->met = true;
     record.answer = expectation->answerId.value_or(firstButton(request.flags));
@@ -140,15 +209,20 @@ int UiDriver::messageBox(const platform::ui::MessageBoxRequest& request) {
   return record.answer;
 }
 
+void UiDriver::messageBoxAtEnd(const platform::ui::MessageBoxRequest& request, int answer) {
+  messageBoxesAtEnd_.push_back(recordOf(request, answer));
+}
+
 std::optional<std::string> UiDriver::fileDialog(const platform::ui::FileDialogRequest& request) {
   fileDialogs_.push_back(request);
   if (files_.empty()) {
     ADD_FAILURE() << "unexpected file dialog \"" << request.caption << "\" (" << request.pattern << "); cancelled";
     return std::nullopt;
   }
-  std::optional<std::string> answer = std::move(files_.front());
+  FileAnswer answer = std::move(files_.front());
   files_.pop_front();
-  return answer;
+  if (answer.signalCount > 0) holdUntilPoliteEnd(answer.signalCount, "file dialog");
+  return answer.name;
 }
 
 void UiDriver::expectFontDialog(std::optional<platform::ui::LogFont> font) { fonts_.push_back(font); }

@@ -7,10 +7,17 @@
 //   UiDriver ui;
 //   ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) { typeKeys("Dune"); }).endWith(IDOK);
 //   ui.expectMessageBox("ERROR").answer(IDYES);
+//
+// A test ends the program politely while a box or dialog is up as a logout does: the
+// expectation's endProgramWhileShown(n) holds it open and raises n signals (SIGTERM,
+// SIGHUP, SIGINT in turn; the first at once, each further one on a later turn of the
+// event loop, so they land while the program unwinds and closes). The polite end then
+// answers or ends it (ProgramEnd.h); boxes it did not show are in messageBoxesAtEnd().
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +25,8 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ModalInterceptor.h"
+
+class QObject;
 
 namespace platform::ui {
 class Dialog;
@@ -55,12 +64,15 @@ class DialogExpectation {
   DialogExpectation& run(std::function<void(Dialog&)> action);
   // Ends the dialog with `id` after the action (if it did not end the dialog itself).
   DialogExpectation& endWith(int id);
+  // After the action, the program is ended politely by `signalCount` signals.
+  DialogExpectation& endProgramWhileShown(int signalCount = 1);
 
  private:
   friend class UiDriver;
   std::string nameOrCaption;
   std::function<void(Dialog&)> action;
   std::optional<int> endId;
+  int signalCount = 0;
   bool met = false;
 };
 
@@ -70,12 +82,15 @@ class MessageBoxExpectation {
   MessageBoxExpectation& answer(int id);
   // Matches only a box with exactly this text.
   MessageBoxExpectation& withText(std::string_view text);
+  // Holds the box up while `signalCount` signals end the program; the polite end answers it.
+  MessageBoxExpectation& endProgramWhileShown(int signalCount = 1);
 
  private:
   friend class UiDriver;
   std::string caption;
   std::optional<std::string> text;
   std::optional<int> answerId;
+  int signalCount = 0;
   bool met = false;
 };
 
@@ -96,8 +111,15 @@ class UiDriver : public platform::ui::ModalInterceptor {
   void expectFontDialog(std::optional<platform::ui::LogFont> font);
   // The abort dialog of printing is pressed once `pages` pages have been printed.
   void abortPrintingAfter(int pages) { abortAfter_ = pages; }
+  // The next file dialog stays up while `signalCount` signals end the program.
+  void expectFileDialogEndingProgram(int signalCount = 1);
+  // Raises `signalCount` polite-end signals: the first now, the others on later turns of the
+  // event loop (while this driver exists).
+  void raisePoliteEndSignals(int signalCount);
 
   const std::vector<RecordedMessageBox>& messageBoxes() const { return messageBoxes_; }
+  // The boxes a polite end wrote to standard error instead of showing, with their answers.
+  const std::vector<RecordedMessageBox>& messageBoxesAtEnd() const { return messageBoxesAtEnd_; }
   const std::vector<RecordedHelp>& helpRequests() const { return helpRequests_; }
   // The file dialogs shown, in order.
   const std::vector<RecordedFileDialog>& fileDialogs() const { return fileDialogs_; }
@@ -108,17 +130,27 @@ class UiDriver : public platform::ui::ModalInterceptor {
 
   void dialogStarted(Dialog& dialog) override;
   int messageBox(const platform::ui::MessageBoxRequest& request) override;
+  void messageBoxAtEnd(const platform::ui::MessageBoxRequest& request, int answer) override;
   std::optional<std::string> fileDialog(const platform::ui::FileDialogRequest& request) override;
   void showHelp(Window* owner, std::string_view fileName) override;
   std::optional<platform::ui::LogFont> chooseFont(Window* owner, const platform::ui::LogFont& start) override;
   bool abortPrinting(int pagesPrinted) override;
 
  private:
+  struct FileAnswer {
+    std::optional<std::string> name;
+    int signalCount = 0;
+  };
+  // Runs a loop as a modal level until the polite end that `signalCount` signals start ends it.
+  void holdUntilPoliteEnd(int signalCount, std::string_view what);
+
   platform::ui::ModalInterceptor* previous_ = nullptr;
+  std::unique_ptr<QObject> signalContext_;  // later signals die with the driver
   std::deque<DialogExpectation> dialogs_;
   std::deque<MessageBoxExpectation> boxes_;
-  std::deque<std::optional<std::string>> files_;
+  std::deque<FileAnswer> files_;
   std::vector<RecordedMessageBox> messageBoxes_;
+  std::vector<RecordedMessageBox> messageBoxesAtEnd_;
   std::vector<RecordedHelp> helpRequests_;
   std::vector<RecordedFileDialog> fileDialogs_;
   std::vector<std::string> dialogsShown_;

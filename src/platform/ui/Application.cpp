@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "platform/ui/Message.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
 
@@ -44,7 +46,8 @@ struct Application::Impl {
   int pipe[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
 
-  void runPoliteEnd() {
+  // The close path, once the polite end has unwound everything modal.
+  void closeAfterUnwinding() {
     if (politeEnd) {
       politeEnd();
     } else if (mainWindow != nullptr) {
@@ -60,7 +63,7 @@ struct Application::Impl {
       char buffer[64];
       while (read(pipe[0], buffer, sizeof buffer) > 0) {
       }
-      runPoliteEnd();
+      endProgramPolitely();
     });
     struct sigaction action {};
     action.sa_handler = onPoliteEndSignal;
@@ -68,7 +71,7 @@ struct Application::Impl {
     action.sa_flags = SA_RESTART;
     for (int signal : kPoliteEndSignals) sigaction(signal, &action, nullptr);
     QObject::connect(app.get(), &QGuiApplication::commitDataRequest, [this](QSessionManager&) {
-      QTimer::singleShot(0, app.get(), [this] { runPoliteEnd(); });
+      QTimer::singleShot(0, app.get(), [] { endProgramPolitely(); });
     });
   }
 
@@ -93,6 +96,7 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   QGuiApplication::setQuitOnLastWindowClosed(false);
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
+  detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });
   // WM_ACTIVATEAPP: every top-level window hears when the program gains or loses the user.
   QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
     const WParam active = state == Qt::ApplicationActive ? 1 : 0;
@@ -108,6 +112,7 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
 
 Application::~Application() {
   impl_->removePoliteEnd();
+  detail::setCloseAfterUnwinding(nullptr);
   if (current == this) current = nullptr;
 }
 

@@ -31,8 +31,9 @@ class Application {
   // Ends run() from the event loop (as WM_QUIT).
   void quit(int exitCode = 0);
 
-  // Called from the event loop on SIGTERM, SIGINT, SIGHUP and logout. Without a callback
-  // the main window gets WM_SYSCOMMAND SC_CLOSE posted.
+  // The close path of a polite end (SIGTERM, SIGINT, SIGHUP, logout; ProgramEnd.h), run
+  // from the event loop once everything modal has been unwound. Without a callback the
+  // main window gets WM_SYSCOMMAND SC_CLOSE posted.
   void setPoliteEndHandler(std::function<void()> handler);
 
  private:

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/ControlBinding.h"
 #include "platform/ui/detail/ControlFactory.h"
 #include "platform/ui/detail/DialogData.h"
@@ -140,15 +141,23 @@ int Dialog::execute() {
   if (!build(*this, *data_, Mode::Modal)) return IDCANCEL;
   QEventLoop loop;
   data_->loop = &loop;
-  show();
-  impl().routed->takeFocus();
-  if (ModalInterceptor* interceptor = modalInterceptor()) interceptor->dialogStarted(*this);
+  const ModalScope level([this] {
+    endForProgramEnd();
+    if (isModal()) endDialog(IDCANCEL);
+  });
+  if (!level.endRequested()) {
+    show();
+    impl().routed->takeFocus();
+    if (ModalInterceptor* interceptor = modalInterceptor()) interceptor->dialogStarted(*this);
+  }
   if (!data_->ended) loop.exec(QEventLoop::DialogExec);
   data_->loop = nullptr;
   const int result = data_->result;
   destroy();
   return result;
 }
+
+void Dialog::endForProgramEnd() { endDialog(IDCANCEL); }
 
 void Dialog::create() {
   data_->ended = false;

@@ -6,6 +6,11 @@
 // Escape is the IDCANCEL command (the dialog decides whether it closes), Alt+letter
 // and, on controls that take no characters, the plain letter activate mnemonics ("&")
 // (a static's mnemonic focuses the next control).
+//
+// A modal dialog takes part in the polite end (ProgramEnd.h) by itself: it is ended
+// through endForProgramEnd(), which cancels it unless the dialog overrides it (a dialog
+// that holds the user's work files it there, as its OK would, without asking anything).
+// Started while the program ends, it is built but never shown, and ended the same way.
 #pragma once
 
 #include <memory>
@@ -32,6 +37,10 @@ class Dialog : public Window {
   // Runs the dialog modally until endDialog; returns the ending id (IDCANCEL when the
   // dialog could not be made). The widget is destroyed before this returns.
   int execute();
+  // The program is ending politely: end the modal dialog (endDialog) without asking the
+  // user anything. The base ends it with IDCANCEL; one that is still running afterwards
+  // is ended with IDCANCEL all the same.
+  virtual void endForProgramEnd();
   // Makes the dialog modeless: its controls, the bound controls' setUp, then setUp().
   // Shown at once when the template has dialogStyle::Visible.
   void create();

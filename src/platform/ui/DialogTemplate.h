@@ -11,7 +11,8 @@
 namespace platform::ui {
 
 enum class ControlKind {
-  Edit,         // single or multi-line (style::MultiLine), style::ReadOnly, style::Border
+  Edit,         // single or multi-line (style::MultiLine), style::ReadOnly, style::Border,
+                // a multi-line one style::VScroll and style::RightAligned
   ComboBox,     // editable drop-down, or style::DropDownList (choice only)
   ListBox,      // style::Sorted, style::VScroll, style::MultipleSelection, style::OwnerDrawFixed
   PushButton,   // style::DefaultButton; faces from bitmaps id+1000/+3000/+5000 when present

@@ -84,6 +84,15 @@ void Edit::setSelection(int start, int end) {
 
 int Edit::caretPosition() const { return selection().end; }
 
+int Edit::firstVisibleLine() const {
+  const detail::EditCore* core = coreOf(*this);
+  return core != nullptr ? core->qtFirstVisibleLine() : 0;
+}
+
+void Edit::scrollLines(int lines) {
+  if (detail::EditCore* core = coreOf(*this)) core->qtScrollLines(lines);
+}
+
 void Edit::setCaretPosition(int position) { setSelection(position, position); }
 
 }  // namespace platform::ui

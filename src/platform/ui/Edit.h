@@ -45,6 +45,10 @@ class Edit : public Control {
   void setSelection(int start, int end);
   int caretPosition() const;
   void setCaretPosition(int position);
+  // The first line a multi-line edit shows (0 for a single-line one); scrolling it by
+  // `lines` (negative: up) notifies the parent with EN_VSCROLL, as the scroll bar does.
+  int firstVisibleLine() const;
+  void scrollLines(int lines);
 
 
  protected:

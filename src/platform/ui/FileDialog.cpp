@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/FileDialogSetup.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -39,10 +40,18 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
 namespace {
 
 std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
-  if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->fileDialog(request);
+  if (programEnding()) return std::nullopt;
+  if (ModalInterceptor* interceptor = modalInterceptor()) {
+    // The driver may hold the dialog open while the program ends: it is cancelled then.
+    std::optional<std::string> answer = interceptor->fileDialog(request);
+    return programEnding() ? std::nullopt : answer;
+  }
   QWidget* parent = request.owner != nullptr ? request.owner->impl().topLevelWidget() : nullptr;
   const auto dialog = detail::makeFileDialog(request, parent);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const ModalScope level([&dialog] { dialog->reject(); });
+  if (dialog->exec() != QDialog::Accepted || level.endRequested() || dialog->selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
   const QFileInfo chosen(dialog->selectedFiles().front());
   // File names keep the file system's own bytes.
   if (chosen.absoluteDir() == QDir::current()) return QFile::encodeName(chosen.fileName()).toStdString();

@@ -22,12 +22,13 @@ struct FileDialogRequest {
 };
 
 // Asks for a file matching `pattern`. The user may pick an existing file or type a new
-// name. Nothing when the user cancels.
+// name. Nothing when the user cancels or the program ends politely meanwhile.
 std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern,
                                           std::string_view caption = "Open");
 
 // Asks for a file to write, matching `pattern`. An existing file is chosen without the
-// toolkit's own overwrite question: the caller asks its own. Nothing when the user cancels.
+// toolkit's own overwrite question: the caller asks its own. Nothing when the user cancels or the program ends politely
+// meanwhile.
 std::optional<std::string> saveFileDialog(Window* owner, std::string_view caption, std::string_view pattern);
 
 }  // namespace platform::ui

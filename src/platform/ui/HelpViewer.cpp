@@ -10,6 +10,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -26,9 +27,16 @@ QString findHelpFile(const QString& name) {
   return {};
 }
 
+// The help window goes with the program: it closes before the main window does.
+class HelpWindow : public QTextBrowser {
+ private:
+  ClosesBeforeMainWindow closesFirst_{[this] { delete this; }};
+};
+
 }  // namespace
 
 void showHelp(Window* owner, std::string_view fileName) {
+  if (programEnding()) return;
   if (ModalInterceptor* interceptor = modalInterceptor()) {
     interceptor->showHelp(owner, fileName);
     return;
@@ -41,9 +49,9 @@ void showHelp(Window* owner, std::string_view fileName) {
     return;
   }
   // One help window for the whole program, like the system's help viewer.
-  static QPointer<QTextBrowser> viewer;
+  static QPointer<HelpWindow> viewer;
   if (viewer == nullptr) {
-    viewer = new QTextBrowser;
+    viewer = new HelpWindow;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setOpenExternalLinks(true);
     viewer->resize(640, 480);

@@ -97,6 +97,7 @@ inline constexpr int CBN_DBLCLK = 2;
 inline constexpr int CBN_EDITCHANGE = 5;
 inline constexpr int CBN_DROPDOWN = 7;
 inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int EN_VSCROLL = 0x0602;  // a multi-line edit scrolled vertically
 
 // Dialog and message-box ending ids.
 inline constexpr int IDOK = 1;

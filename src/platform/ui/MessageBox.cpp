@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/ui/Message.h"
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -54,9 +57,15 @@ QMessageBox::Icon iconOf(unsigned flags) {
 }
 
 int show(Window* owner, std::string_view text, std::string_view caption, unsigned flags, MessageBoxKind kind) {
-  if (ModalInterceptor* interceptor = modalInterceptor()) {
-    return interceptor->messageBox({owner, std::string(text), std::string(caption), flags, kind});
+  const MessageBoxRequest request{owner, std::string(text), std::string(caption), flags, kind};
+  // A polite end shows nothing modal: the box is said on standard error and answered.
+  if (programEnding()) {
+    detail::reportAtEnd(caption, text);
+    const int answer = politeEndAnswer(flags);
+    if (ModalInterceptor* interceptor = modalInterceptor()) interceptor->messageBoxAtEnd(request, answer);
+    return answer;
   }
+  if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->messageBox(request);
   QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
   QMessageBox box(iconOf(flags), detail::toQt(caption), detail::withLineBreaks(text), QMessageBox::NoButton, parent);
   const std::vector<ButtonChoice> choices = buttonsOf(flags);
@@ -64,7 +73,13 @@ int show(Window* owner, std::string_view text, std::string_view caption, unsigne
   for (const ButtonChoice& choice : choices) buttons.emplace_back(box.addButton(choice.button), choice.id);
   const std::size_t defaultIndex = (flags & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
   box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
+  std::optional<int> politeAnswer;
+  const ModalScope level([&] {
+    politeAnswer = politeEndAnswer(flags);
+    box.done(0);
+  });
   box.exec();
+  if (politeAnswer) return *politeAnswer;
   for (const auto& [button, id] : buttons) {
     if (box.clickedButton() == button) return id;
   }

@@ -1,7 +1,8 @@
 // Modal message boxes with fixed texts and captions. "\r" in a text is a line break.
 // messageBox is the program's box; systemMessageBox is the installer's, which plays the
 // sound of its icon (the system beep) first. Under the test driver both are answered
-// from the test's script and recorded.
+// from the test's script and recorded. On a polite end (ProgramEnd.h) a box is not shown:
+// its text goes to standard error and it gets politeEndAnswer.
 #pragma once
 
 #include <string_view>

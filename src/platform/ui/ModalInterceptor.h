@@ -1,7 +1,9 @@
 // The seam through which the test driver (platform/testing) takes over everything that
 // would wait for the user: modal dialogs, message boxes, the file and font dialogs, the
 // help window and the abort dialog of printing (while one is installed the printer is
-// always a PDF file). The program never uses it; without an interceptor the real windows appear.
+// always a PDF file). The program never uses it; without an interceptor the real windows
+// appear. A polite end (ProgramEnd.h) still unwinds what the interceptor holds: it never
+// asks the interceptor for a box or dialog once the program is ending.
 #pragma once
 
 #include <optional>
@@ -33,6 +35,11 @@ class ModalInterceptor {
   virtual void dialogStarted(Dialog& dialog) = 0;
   // Answers a message box instead of showing it.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
+  // A box a polite end did not show (ProgramEnd.h): it went to standard error, answered.
+  virtual void messageBoxAtEnd(const MessageBoxRequest& request, int answer) {
+    (void)request;
+    (void)answer;
+  }
   // Answers an open-file or save-file dialog.
   virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
   // Takes a help request instead of opening the help window.

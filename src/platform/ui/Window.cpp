@@ -306,6 +306,10 @@ void Window::invalidate() {
   if (QWidget* w = impl_->widget) w->update();
 }
 
+void Window::invalidate(const Rect& rect) {
+  if (QWidget* w = impl_->widget) w->update(rect.left, rect.top, rect.width(), rect.height());
+}
+
 void Window::repaintNow() {
   if (QWidget* w = impl_->widget) w->repaint();
 }

@@ -99,6 +99,8 @@ class Window {
 
   // Schedules a repaint of the whole window.
   void invalidate();
+  // Schedules a repaint of `rect` (client pixels) only.
+  void invalidate(const Rect& rect);
   // Repaints the whole window now.
   void repaintNow();
 

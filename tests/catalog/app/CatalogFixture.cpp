@@ -38,12 +38,19 @@ void CatalogFixture::startProgram() {
   catalog::colorScheme() = catalog::decodeColorFile({});
   catalog::LoadColorScheme();
   frame = std::make_unique<catalog::MainFrame>();
+  // As the program does: a polite end closes the frame once everything modal unwound.
+  platform::testing::testApplication().setPoliteEndHandler([frame = frame.get()] { frame->endPolitely(); });
   frame->create();
   ASSERT_NE(frame->contents(), nullptr);
   installAccelerators(catalog::hotkeys(), frame->contents());
   frame->show();
   platform::testing::activate(*frame);
   platform::testing::processEvents();
+}
+
+CatalogFixture::~CatalogFixture() {
+  closeProgram();
+  platform::testing::testApplication().setPoliteEndHandler(nullptr);
 }
 
 void CatalogFixture::closeProgram() {

@@ -22,7 +22,7 @@ namespace testsupport {
 class CatalogFixture : public testing::Test {
  protected:
   CatalogFixture() { platform::testing::testApplication(); }
-  ~CatalogFixture() override { closeProgram(); }
+  ~CatalogFixture() override;
 
   // Writes DATA.dat holding records with these titles (author and category after "|").
   static void writeCatalog(const std::vector<std::string>& entries);

@@ -64,8 +64,7 @@ TEST_F(MainFrameTest, APoliteEndFilesTheOpenDetailsRecordWithoutAsking) {
     auto* title = dynamic_cast<Edit*>(d.control(kDetailsTitle));
     ASSERT_NE(title, nullptr);
     title->setText("");
-    frame->endPolitely();
-  });
+  }).endProgramWhileShown();
   contents().focusItem(catalog::bookId::firstCell);
   click(contents(), catalog::bookId::details);
   processEvents();
@@ -82,8 +81,7 @@ TEST_F(MainFrameTest, APoliteEndSavesTheEditedDetailsRecord) {
     ASSERT_NE(title, nullptr);
     title->setSelection(0, -1);
     typeKeys("Omega");
-    frame->endPolitely();
-  });
+  }).endProgramWhileShown();
   contents().focusItem(catalog::bookId::firstCell);
   click(contents(), catalog::bookId::details);
   processEvents();

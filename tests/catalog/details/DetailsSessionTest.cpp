@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DetailsTesting.h"
+#include "catalog/data/Rescue.h"
 #include "catalog/details/DetailsMessages.h"
 
 using catalog::DetailsSession;
@@ -255,6 +256,8 @@ TEST_F(DetailsSessionTest, TheProgramEndKeepsTheShownRecordWhenTheNewLetterIsFul
   s.reset();
   EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bob"});
   EXPECT_EQ(view.notices, std::vector<platform::Notice>{catalog::letterFullNotice('Q')});
+  // The edit itself waits for the rescue file.
+  EXPECT_EQ(catalog::recordsKeptForRescue(), 1);
 }
 
 TEST_F(DetailsSessionTest, ADeletedRecordComesBackWithCancelAndGoesWithYes) {

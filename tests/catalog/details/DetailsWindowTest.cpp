@@ -352,14 +352,14 @@ TEST_F(DetailsWindowTest, TheProgramEndSavesAsOkWithoutAskingAndKeepsARecordWith
   fill({"Bob", "Cat"});
   runOn('B', 0, [&](DetailsWindow& d) {
     retype(d, RecordField::title, "Bobby");
-    d.finishForProgramEnd();
+    d.endForProgramEnd();
   });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bobby"});
 
   runOn('C', 0, [&](DetailsWindow& d) {
     retype(d, RecordField::title, "");
-    d.finishForProgramEnd();
+    d.endForProgramEnd();
   });
   EXPECT_EQ(titlesOf(catalog.letter('C')), std::vector<std::string>{"Cat"});
   EXPECT_TRUE(ui.messageBoxes().empty());

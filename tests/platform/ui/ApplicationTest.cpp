@@ -1,5 +1,4 @@
-// The application: the polite end turns termination signals into a callback on the
-// event loop, and the per-user single-instance lock.
+// The application: the per-user single-instance lock.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -21,41 +20,6 @@ namespace {
 
 using platform::testing::processEvents;
 using platform::testing::testApplication;
-
-TEST(PoliteEndTest, TerminationSignalsBecomeOneCallbackFromTheLoop) {
-  Application& app = testApplication();
-  int calls = 0;
-  app.setPoliteEndHandler([&] { ++calls; });
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    calls = 0;
-    raise(signal);
-    EXPECT_EQ(calls, 0);  // not inside the signal handler
-    processEvents();
-    EXPECT_EQ(calls, 1);
-  }
-  app.setPoliteEndHandler(nullptr);
-}
-
-TEST(PoliteEndTest, WithoutACallbackTheMainWindowClosesAsFromItsSystemMenu) {
-  Application& app = testApplication();
-  class Frame : public FrameWindow {
-   public:
-    Frame() : FrameWindow("TOMEVOX") {}
-    Result message(Message message, WParam wParam, LParam lParam) override {
-      if (message == WM_SYSCOMMAND) commands.push_back(wParam);
-      return FrameWindow::message(message, wParam, lParam);
-    }
-    std::vector<WParam> commands;
-  } frame;
-  frame.create();
-  app.setMainWindow(&frame);
-  raise(SIGTERM);
-  processEvents();
-  EXPECT_EQ(frame.commands, (std::vector<WParam>{SC_CLOSE}));
-  EXPECT_FALSE(frame.exists());
-  app.setMainWindow(nullptr);
-}
 
 class SingleInstanceTest : public ::testing::Test {
  protected:

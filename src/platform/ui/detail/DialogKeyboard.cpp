@@ -238,7 +238,7 @@ class KeyboardFilter : public QObject {
     if (focus != nullptr ? widget != focus : !widget->isWindow()) return false;
     auto& key = static_cast<QKeyEvent&>(*event);
     const bool act = type == QEvent::KeyPress;
-    if (runAccelerator(key, *widget, act) || runDialogKey(key, *widget, act)) {
+    if (runAccelerator(key, *widget, act) || runDialogKey(key, *widget, act) || runPopupKey(key, *widget, act)) {
       event->accept();
       return true;
     }

@@ -14,5 +14,8 @@ void installDialogKeyboard();
 // Runs (when `act`) the accelerator the key matches for `receiver`'s window; true when
 // one matches. Implemented by Accelerators.cpp.
 bool runAccelerator(const QKeyEvent& key, QWidget& receiver, bool act);
+// The same for the keyboard handling among a popup window's buttons. Implemented by
+// PopupWindow.cpp.
+bool runPopupKey(const QKeyEvent& key, QWidget& receiver, bool act);
 
 }  // namespace platform::ui::detail

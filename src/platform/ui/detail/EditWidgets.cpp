@@ -3,8 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextOption>
 #include <cstdlib>
 #include <limits>
 
@@ -219,11 +221,18 @@ TextEditWidget::TextEditWidget(Window* parentWindow, int id, unsigned style, QWi
   setFrameShape((style & style::Border) != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
   setVerticalScrollBarPolicy((style & style::VScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if ((style & style::RightAligned) != 0) document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAcceptDrops(false);
   defaultPalette_ = palette();
   QObject::connect(this, &QPlainTextEdit::textChanged, [this] { notifyParent(EN_CHANGE); });
+  QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, [this] { notifyParent(EN_VSCROLL); });
 }
+
+// Unwrapped lines scroll one scroll-bar step each.
+int TextEditWidget::qtFirstVisibleLine() const { return verticalScrollBar()->value(); }
+
+void TextEditWidget::qtScrollLines(int lines) { verticalScrollBar()->setValue(verticalScrollBar()->value() + lines); }
 
 Result TextEditWidget::defaultProcessing(Message message, WParam wParam, LParam lParam, QEvent* event,
                                          EventTarget* target) {

@@ -43,6 +43,9 @@ class EditCore {
   virtual void qtBackspace() = 0;
   virtual bool qtReadOnly() const = 0;
   virtual void qtSetReadOnly(bool readOnly) = 0;
+  // The first line shown and scrolling by lines; a single-line edit has only line 0.
+  virtual int qtFirstVisibleLine() const { return 0; }
+  virtual void qtScrollLines(int) {}
 
  protected:
   virtual bool multiLine() const = 0;
@@ -95,13 +98,16 @@ class TextEditWidget : public Routed<QPlainTextEdit>, public EditCore {
   void prepareColors() override;
 
   QString qtText() const override { return toPlainText(); }
-  void qtSetText(const QString& t) override { setPlainText(t); }
+  // CR LF, the program's line break, is one line break on the screen.
+  void qtSetText(const QString& t) override { setPlainText(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }
   void qtInsert(const QString& t) override { insertPlainText(t); }
   TextSelection qtSelection() const override;
   void qtSetSelection(int start, int end) override;
   void qtBackspace() override;
   bool qtReadOnly() const override { return isReadOnly(); }
   void qtSetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+  int qtFirstVisibleLine() const override;
+  void qtScrollLines(int lines) override;
 
  protected:
   bool multiLine() const override { return true; }

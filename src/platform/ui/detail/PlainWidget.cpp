@@ -12,6 +12,9 @@ Qt::WindowFlags flagsOf(PlainKind kind) {
              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     case PlainKind::Popup:
       return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    case PlainKind::Sizable:
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
     case PlainKind::Child:
       break;
   }

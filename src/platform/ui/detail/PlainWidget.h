@@ -1,5 +1,6 @@
 // The widget of a plain window: a frame window's client area, a child window the
-// program paints (a logo view) or a captionless popup (a shadow strip).
+// program paints (a logo view), a captionless popup (a shadow strip) or a sizable popup
+// with caption and system menu (a chart window).
 #pragma once
 
 #include <QWidget>
@@ -8,7 +9,7 @@
 
 namespace platform::ui::detail {
 
-enum class PlainKind { Frame, Child, Popup };
+enum class PlainKind { Frame, Child, Popup, Sizable };
 
 class PlainWidget : public Routed<QWidget> {
  public:

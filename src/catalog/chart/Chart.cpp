@@ -1,0 +1,129 @@
+#include "catalog/chart/Chart.h"
+
+#include <cmath>
+
+#include "catalog/chart/ChartNumbers.h"
+
+namespace catalog {
+
+using platform::ui::BackgroundMode;
+using platform::ui::Brush;
+using platform::ui::DeviceContext;
+using platform::ui::Pen;
+using platform::ui::Point;
+using platform::ui::Size;
+
+const platform::Rgb kChartPalette[14] = {
+    {255, 0, 0},   {0, 0, 255},   {0, 255, 0},   {255, 255, 0}, {255, 0, 255},   {0, 255, 255},   {128, 0, 0},
+    {0, 128, 0},   {0, 0, 128},   {128, 128, 0}, {128, 0, 128}, {255, 255, 255}, {0, 0, 0},       {128, 128, 128},
+};
+
+namespace {
+
+constexpr Pen kBlackPen{platform::ui::PenStyle::Solid, 1, {0, 0, 0}};
+constexpr Pen kWhitePen{platform::ui::PenStyle::Solid, 1, {255, 255, 255}};
+constexpr platform::Rgb kTitleColor{0, 0, 255};
+
+// Writes `text` so that it ends at x.
+void textEndingAt(DeviceContext& dc, int x, int y, const std::string& text) {
+  dc.textOut({x - dc.textExtent(text).width, y}, text);
+}
+
+}  // namespace
+
+SlotBrush::SlotBrush(DeviceContext& dc, int row)
+    : dc_(dc), previous_(dc.selectBrush(Brush::solid(kChartPalette[row % 14]))) {}
+
+SlotBrush::~SlotBrush() { dc_.selectBrush(previous_); }
+
+Chart::Chart(SeriesOrder order) { state_.series = std::make_unique<ChartSeries>(order); }
+
+Chart::~Chart() = default;
+
+void Chart::takeOver(std::unique_ptr<Chart> old) { state_ = std::move(old->state_); }
+
+void Chart::setSize(Size outer) {
+  width_ = outer.width;
+  height_ = outer.height;
+}
+
+int Chart::legendHeight() const {
+  const int count = series().count();
+  return count <= kPageSlots ? 15 * count + 35 : 15 * kPageSlots + 35;
+}
+
+bool Chart::isEmpty() const { return series().count() == 0 || series().sumFrom(0) <= 0; }
+
+void Chart::setMargins() {
+  marginX_ = 10;
+  marginY_ = 30;
+}
+
+void Chart::setGap() { gap_ = 10; }
+
+void Chart::rescale() {
+  const double most = pageMax(series(), page());
+  if (most <= 0) return;
+  setMargins();
+  setGap();
+  setScale(most);
+}
+
+void Chart::paint(DeviceContext& dc) {
+  dc.setBackgroundMode(BackgroundMode::Opaque);
+  dc.setBackgroundColor(kChartTextBackground);
+  if (title()) drawTitle(dc);
+  if (isEmpty()) {
+    dc.textOut({1, 2}, "(Empty chart)");
+    return;
+  }
+  drawBody(dc);
+  drawLegend(dc);
+}
+
+void Chart::drawTitle(DeviceContext& dc) {
+  const int textWidth = dc.textExtent(*title()).width;
+  const int x = std::max(marginX_, marginX_ + static_cast<int>(std::lround(measureX_ - textWidth)) / 2);
+  const platform::Rgb previous = dc.setTextColor(kTitleColor);
+  dc.textOut({x, 1}, *title());
+  dc.setTextColor(previous);
+}
+
+void Chart::drawLegend(DeviceContext& dc) {
+  if (isEmpty()) return;
+  const int x0 = width_ - kLegendInset;
+  const int h = legendHeight();
+  dc.setBackgroundMode(BackgroundMode::Opaque);
+  dc.setBackgroundColor(kChartTextBackground);
+  const double grandTotal = series().sumFrom(0);
+  const ChartPage& shown = page();
+
+  for (int i = shown.pageStart, row = 0; i <= pageLast(series(), shown); ++i, ++row) {
+    const int y = 15 * row + 30;
+    dc.textOut({x0 + 30, y - 3}, isOtherSlot(series(), shown, i) ? std::string("Other") : std::string(series().item(i).label()));
+    const double value = slotValue(series(), shown, i);
+    const std::string valueText =
+        showPercent() ? scaledText(std::llround(value * 1000 / grandTotal), 1, 12) + "%" : fixedText(value, 2, 12);
+    textEndingAt(dc, x0 + 192, y - 3, valueText);
+    const SlotBrush brush(dc, row);
+    dc.rectangle({x0 + 10, y, x0 + 20, y + 10});
+  }
+
+  const Pen previousPen = dc.selectPen(kBlackPen);
+  dc.line({x0 + 30, h}, {x0 + 190, h});
+  const bool firstPage = shown.pageStart == 0;
+  dc.textOut({x0 + 30, h + 2}, firstPage ? "Total:" : "Sub-Total:");
+  textEndingAt(dc, x0 + 192, h + 2, fixedText(firstPage ? grandTotal : series().sumFrom(shown.pageStart), 2, 10));
+
+  // A sunken frame: dark above and left, light below and right.
+  dc.moveTo({x0, 20});
+  dc.lineTo({x0 + 200, 20});
+  dc.selectPen(kWhitePen);
+  dc.lineTo({x0 + 200, 20 + h});
+  dc.lineTo({x0, 20 + h});
+  dc.selectPen(kBlackPen);
+  dc.lineTo({x0, 20});
+  dc.selectPen(previousPen);
+}
+
+}  // namespace catalog

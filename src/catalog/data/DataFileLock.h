@@ -1,0 +1,18 @@
+// The data file this copy of the program has open is locked (platform/base/FileLock.h), so
+// that no second copy — of this user or another, in this session or another, on this
+// machine or another sharing the folder — works on it at the same time and drops the
+// other's edits with its save.
+#pragma once
+
+#include <string>
+
+namespace catalog {
+
+// Locks data file `path` for this copy and lets go of the one locked before; false, and
+// the previous lock kept, when another copy holds it. Where no lock can be had at all, the
+// program goes on without one.
+[[nodiscard]] bool lockDataFile(const std::string& path);
+// Lets go of the data file's lock.
+void unlockDataFile();
+
+}  // namespace catalog

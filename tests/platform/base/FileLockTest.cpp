@@ -1,0 +1,94 @@
+// The lock beside a file: one holder at a time, seen by every process, gone with its
+// holder; and the rescue folders under the user's state directory.
+#include "platform/base/FileLock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+#include "platform/base/RescueFolder.h"
+
+namespace {
+
+using platform::FileLock;
+using testsupport::TempDir;
+
+TEST(FileLock, OneHolderAtATimeInAnyProcessAndTheLockFileGoesWithIt) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  std::unique_ptr<FileLock> first;
+  ASSERT_EQ(FileLock::tryLock(data, first), FileLock::Outcome::Locked);
+  EXPECT_EQ(FileLock::lockFileOf(data), dir.file(".DATA.dat.lock"));
+
+  std::unique_ptr<FileLock> second;
+  EXPECT_EQ(FileLock::tryLock(data, second), FileLock::Outcome::HeldElsewhere);
+  EXPECT_EQ(second, nullptr);
+  // Another process (another session's copy) sees it too.
+  const pid_t child = fork();
+  if (child == 0) {
+    std::unique_ptr<FileLock> other;
+    _exit(FileLock::tryLock(data, other) == FileLock::Outcome::HeldElsewhere ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  first.reset();
+  EXPECT_FALSE(std::filesystem::exists(FileLock::lockFileOf(data)));
+  EXPECT_EQ(FileLock::tryLock(data, second), FileLock::Outcome::Locked);
+}
+
+TEST(FileLock, NoRoomForTheLockFileMeansNoLock) {
+  std::unique_ptr<FileLock> lock;
+  EXPECT_EQ(FileLock::tryLock("/nonexistent-folder/DATA.dat", lock), FileLock::Outcome::Unavailable);
+}
+
+class RescueFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_STATE_HOME", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  TempDir dir;
+};
+
+TEST_F(RescueFolderTest, EachRescueGetsANewPrivateFolderUnderTheStateDirectory) {
+  setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);
+  const std::string first = platform::makeRescueFolder("tomevox");
+  const std::string second = platform::makeRescueFolder("tomevox");
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(std::filesystem::path(first).parent_path(), std::filesystem::path(dir.file("state/tomevox")));
+  EXPECT_EQ(std::filesystem::path(first).filename().string().rfind("rescue-", 0), 0U);
+  struct stat info {};
+  ASSERT_EQ(stat(first.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700U);
+}
+
+TEST_F(RescueFolderTest, WithoutAnAbsoluteStateHomeTheHomeDirectoryIsUsed) {
+  setenv("HOME", dir.path().c_str(), 1);
+  for (const char* state : {"", "relative/state"}) {
+    SCOPED_TRACE(state);
+    setenv("XDG_STATE_HOME", state, 1);
+    EXPECT_EQ(platform::stateDirectory("tomevox"), dir.file(".local/state/tomevox"));
+  }
+  unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(platform::stateDirectory("tomevox"), dir.file(".local/state/tomevox"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file(".local/state/tomevox")));
+}
+
+}  // namespace
