@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real tomevox on an X server with a window manager: keys in the contents
-# window, reports printed from both windows to text files and to PDF, report templates
+# window, reports printed from both windows and the summary to text files and to PDF, report templates
 # saved, loaded and deleted, a second copy refused, the end by SIGTERM; then checks the
 # files it leaves.
 # Usage: real-program.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
@@ -18,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  [ -z "${DEBUG_WINDOWS:-}" ] || xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
+  if [ -n "${DEBUG_WINDOWS:-}" ]; then xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null; ls -la >&2; fi
   exit 1
 }
 
@@ -54,12 +54,20 @@ keys_to() {
 # Types a file name into the file dialog named $1 and confirms it.
 name_file() {
   keys_to "$1"
-  xdotool type --delay 20 "$2"
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$2"
+  sleep 0.3
   xdotool key Return
   sleep 0.5
 }
 layout=$here/report_layout.py
-window_keys() { xdotool windowactivate --sync "$win" 2>/dev/null || true; sleep 0.3; xdotool key --window "$win" "$@"; }
+window_keys() {
+  sleep 0.5
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  sleep 0.5
+  xdotool key --delay 100 "$@"
+}
 
 # The whole catalogue to a text file: the options as they open, the file target.
 window_keys alt+p
@@ -76,6 +84,7 @@ keys_to '^PRINT OPTIONS$' Return
 keys_to '^REPORT TARGET$' Return
 name_file '^Save the Report as PDF$' catalogue.pdf
 keys_to '^INFORMATION$' Return
+[ -s catalogue.pdf ] || fail "no catalogue.pdf"
 pages=$(pdfinfo catalogue.pdf | awk '/^Pages:/ { print $2 }')
 [ "${pages:-0}" -ge 2 ] || fail "the PDF has ${pages:-no} pages"
 pdftotext catalogue.pdf - | grep -q 'Ztitle 11' || fail "the PDF lacks the last record"
@@ -104,7 +113,16 @@ keys_to '^Details$' alt+c
 shown=$(sed -n 2p record.txt | tr -d '\r' | sed 's/^   //')
 python3 "$layout" record 40 "$shown" > expected-record.txt || fail "the record report shows no record of the catalogue"
 cmp -s record.txt expected-record.txt || fail "the record report differs from its layout"
-rm -f catalogue.txt catalogue.pdf record.txt expected-catalogue.txt expected-record.txt data.rpt
+
+# The summary prints its counts by author.
+window_keys alt+m
+keys_to '^SUMMARY$' alt+p
+keys_to '^REPORT TARGET$' Down Return
+name_file '^Save As$' summary.txt
+keys_to '^SUMMARY$' Escape
+python3 "$layout" summary 40 > expected-summary.txt
+cmp -s summary.txt expected-summary.txt || fail "the summary report differs from its layout"
+rm -f catalogue.txt catalogue.pdf record.txt summary.txt expected-*.txt data.rpt
 
 # A second copy says so and ends without touching any file.
 before=$(ls -l --time-style=full-iso "$work")

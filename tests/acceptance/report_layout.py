@@ -3,6 +3,7 @@
 
 report_layout.py catalog N          the rows report of make_catalog N with every field
 report_layout.py record N TITLE     the single-record report of the record of that title
+report_layout.py summary N          the summary of make_catalog N by author as a text file
 report_layout.py templates FILE     the names in a data.rpt, one a line
 """
 import struct
@@ -55,6 +56,25 @@ def record_report(fields):
     return lines
 
 
+def cell(text, width):
+    return text + (" " * (width - len(text)) if len(text) < width else " ")
+
+
+def summary_report(n):
+    counts = {}
+    for fields in records(n):
+        counts[fields[1] or "Unknown"] = counts.get(fields[1] or "Unknown", 0) + 1
+    total = sum(counts.values())
+    lines = [cell("Authors", 24) + cell("Count", 12) + cell("Percent", 12)]
+    for name in sorted(counts, key=lambda v: v.encode("cp1252")):
+        tenths = (counts[name] * 1000 * 2 + total) // (2 * total)  # halves up
+        percent = "%4s" % ("%d.%d" % divmod(tenths, 10))
+        lines.append(cell(name, 24) + cell(str(counts[name]), 12) + cell(percent, 12))
+    lines.append(cell(" ", 24))
+    lines.append(cell(" " * 12 + "Totals:", 24) + cell(str(total), 12) + cell("100.0%", 12))
+    return lines
+
+
 def template_names(path):
     data = open(path, "rb").read()
     count, _capacity, _step = struct.unpack_from("<hhh", data, 0)
@@ -77,6 +97,8 @@ def main():
         if len(matching) != 1:
             sys.exit("no record titled %r" % sys.argv[3])
         out = record_report(matching[0])
+    elif sys.argv[1] == "summary":
+        out = summary_report(int(sys.argv[2]))
     else:
         sys.stdout.write("".join(name + "\n" for name in template_names(sys.argv[2])))
         return

@@ -60,24 +60,29 @@ void runPrintJob(platform::ui::Window& window, const std::string& dataFile, cons
     dc->selectFont(reportOptions().font);
     report = build(RowsMeasure{measureCharWidths(*dc), printer.pageSize().width});
   }
-  const std::optional<ReportTarget> target = chooseReportTarget(window);
-  if (!target) return;
-  const auto acceptPdf = [&](const std::string& name) { return acceptReportFile(window, name, dataFile); };
-  switch (target->kind) {
-    case TargetKind::File:
-      if (acceptReportFile(window, target->fileName, dataFile)) writeTextFile(window, target->fileName, *report);
-      return;
-    case TargetKind::Printer:
-      (void)printer.print(&window, *report, acceptPdf);
-      return;
-    case TargetKind::Preview:
-      if (platform::ui::previewPrintout(&window, printer, *report) == platform::ui::PreviewOutcome::Print)
-        (void)printer.print(&window, *report, acceptPdf);
-      return;
-  }
+  sendReport(window, printer, *report, dataFile);
 }
 
 }  // namespace
+
+void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
+                const std::string& dataFile) {
+  const std::optional<ReportTarget> target = chooseReportTarget(owner);
+  if (!target) return;
+  const auto acceptPdf = [&](const std::string& name) { return acceptReportFile(owner, name, dataFile); };
+  switch (target->kind) {
+    case TargetKind::File:
+      if (acceptReportFile(owner, target->fileName, dataFile)) writeTextFile(owner, target->fileName, report);
+      return;
+    case TargetKind::Printer:
+      (void)printer.print(&owner, report, acceptPdf);
+      return;
+    case TargetKind::Preview:
+      if (platform::ui::previewPrintout(&owner, printer, report) == platform::ui::PreviewOutcome::Print)
+        (void)printer.print(&owner, report, acceptPdf);
+      return;
+  }
+}
 
 void printCatalog(platform::ui::Window& window, const CatalogFile& catalog) {
   PrintOptionsDialog dialog(window, PrintMode::Catalog);

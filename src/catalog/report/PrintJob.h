@@ -8,6 +8,8 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/report/ReportBody.h"
+#include "catalog/report/ReportPrintout.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/Window.h"
 
 namespace catalog {
@@ -17,6 +19,12 @@ void printCatalog(platform::ui::Window& window, const CatalogFile& catalog);
 // The details window's Print: the values its controls show now; `dataFile` is the open
 // catalogue's file, which a report may not replace.
 void printRecord(platform::ui::Window& window, const RecordValues& values, const std::string& dataFile);
+
+// Sends `report`, made for `printer`, where the user chooses in the report target dialog
+// owned by `owner`. A file target is never one of the program's own files (`dataFile` is
+// the open catalogue's).
+void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
+                const std::string& dataFile);
 
 // The texts a file target can show.
 inline constexpr const char* kOwnFileText =
