@@ -41,33 +41,42 @@ sleep 0.5
 xdotool key --window "$win" ctrl+c Next Prior ctrl+Next ctrl+Prior alt+n d u BackSpace BackSpace
 sleep 0.3
 
-# Waits for a window whose name matches $1 and gives it the keys that follow.
+# Makes window $1 the active one, waiting until the window manager has done it.
+activate() {
+  for _ in $(seq 40); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.3; return 0; }
+    sleep 0.25
+  done
+  return 1
+}
+# Waits for a window whose name matches $1, makes it active and gives it the keys that follow.
 keys_to() {
   local name=$1 w
   shift
-  w=$(timeout 20 xdotool search --sync --name "$name" | head -n1) || fail "no window $name"
-  xdotool windowactivate --sync "$w" 2>/dev/null || true
-  sleep 0.3
+  w=$(timeout 30 xdotool search --sync --onlyvisible --name "$name" | head -n1) || fail "no window $name"
+  activate "$w" || fail "window $name never became active"
   [ $# -eq 0 ] || xdotool key --delay 100 "$@"
   sleep 0.3
 }
-# Types a file name into the file dialog named $1 and confirms it.
+# Types a file name into the file dialog named $1 and confirms it; waits until it is gone.
 name_file() {
+  local w
   keys_to "$1"
+  w=$(xdotool getactivewindow)
   sleep 0.5
   xdotool key ctrl+a
-  xdotool type --delay 30 "$2"
+  xdotool type --delay 40 "$2"
   sleep 0.3
   xdotool key Return
-  sleep 0.5
+  for _ in $(seq 100); do xdotool getwindowname "$w" >/dev/null 2>&1 || break; sleep 0.1; done
+  sleep 0.3
 }
-layout=$here/report_layout.py
 window_keys() {
-  sleep 0.5
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  sleep 0.5
+  activate "$win" || fail "the main window never became active"
   xdotool key --delay 100 "$@"
 }
+layout=$here/report_layout.py
 
 # The whole catalogue to a text file: the options as they open, the file target.
 window_keys alt+p
