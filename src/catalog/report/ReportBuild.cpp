@@ -23,19 +23,19 @@ std::unique_ptr<ReportPrintout> buildCatalogReport(const Letters& letters, const
       letters, groupField, options.orderBy,
       items != nullptr ? std::span<const std::string>(items->texts()) : std::span<const std::string>());
   if (options.inColumns()) {
-    return std::make_unique<TablePrintout>(kReportTitle, options.font,
+    return std::make_unique<TablePrintout>(kPrintingDataTitle, options.font,
                                            std::make_unique<RecordTable>(std::move(records), columns));
   }
-  return std::make_unique<RowsPrintout>(kReportTitle, options.font,
+  return std::make_unique<RowsPrintout>(kPrintingDataTitle, options.font,
                                         std::make_unique<RowsBody>(std::move(records), options, options.fieldSet(), measure));
 }
 
 std::unique_ptr<ReportPrintout> buildRecordReport(const RecordValues& values, const ReportOptions& options,
                                                   const ReportColumns& columns, const RowsMeasure& measure) {
   if (options.inColumns()) {
-    return std::make_unique<TablePrintout>(kReportTitle, options.font, FixedTable::forRecord(values, columns));
+    return std::make_unique<TablePrintout>(kPrintingDataTitle, options.font, FixedTable::forRecord(values, columns));
   }
-  return std::make_unique<RowsPrintout>(kReportTitle, options.font,
+  return std::make_unique<RowsPrintout>(kPrintingDataTitle, options.font,
                                         std::make_unique<RowsBody>(values, options.fieldSet(), measure));
 }
 

@@ -10,9 +10,6 @@
 
 namespace catalog {
 
-// The title of every report printed from the windows.
-inline constexpr const char* kReportTitle = kPrintingDataTitle;
-
 // `columns` are those the options' width test gave (used in the columns layout only).
 std::unique_ptr<ReportPrintout> buildCatalogReport(const Letters& letters, const ReportOptions& options,
                                                    const ReportColumns& columns, const RowsMeasure& measure);

@@ -111,6 +111,16 @@ TEST(PrinterTest, JobsThatDoNotCompleteLeaveNoFile) {
     EXPECT_TRUE(printout.asked.empty());
   }
   {
+    SCOPED_TRACE("the printer cannot start");
+    testing::UiDriver ui;
+    ui.expectFileDialog(dir.file("no-such-folder/report.pdf"));
+    ui.expectMessageBox("ERROR").withText(kPrinterStartFailedText);
+    Printer printer;
+    NumberedPages printout;
+    EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Failed);
+    EXPECT_TRUE(printout.asked.empty());
+  }
+  {
     SCOPED_TRACE("aborted after the first page");
     testing::UiDriver ui;
     ui.expectFileDialog("report.pdf");
