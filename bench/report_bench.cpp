@@ -15,14 +15,21 @@
 
 namespace {
 
-std::filesystem::path scratch() {
-  static const auto dir = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tomevox-report-bench-" + std::to_string(::getpid()));
+// A directory for the files the benchmarks write, removed at the end of the run.
+struct Scratch {
+  Scratch() : path(std::filesystem::temp_directory_path() / ("tomevox-report-bench-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
-    std::atexit([] { std::filesystem::remove_all(scratch()); });
-    return path;
-  }();
-  return dir;
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+const std::filesystem::path& scratch() {
+  static const Scratch dir;
+  return dir.path;
 }
 
 catalog::CatalogFile& largest() {
@@ -70,7 +77,7 @@ void BM_PreviewFirstPageOfWholeCatalogue(benchmark::State& state) {
   for (auto _ : state) {
     const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
     const auto measuring = printer.measuringContext();
-    if (!report->setPrintParams(*measuring, printer.pageSize())) state.SkipWithError("no page");
+    if (!report->setPrintParams(*measuring)) state.SkipWithError("no page");
     report->printPage(1, page);
     benchmark::DoNotOptimize(report->hasNextPage(1));
   }

@@ -30,7 +30,7 @@ inline platform::ui::Application& application() {
 inline catalog::RowsMeasure measure(platform::ui::Printer& printer, const platform::ui::LogFont& font) {
   const auto dc = printer.measuringContext();
   dc->selectFont(font);
-  return {catalog::measureCharWidths(*dc), printer.pageSize().width};
+  return {catalog::measureCharWidths(*dc), dc->deviceCaps().area.width};
 }
 
 // Names `pdf` for every file dialog and confirms every box.

@@ -58,7 +58,7 @@ void runPrintJob(platform::ui::Window& window, const std::string& dataFile, cons
   {
     const auto dc = printer.measuringContext();
     dc->selectFont(reportOptions().font);
-    report = build(RowsMeasure{measureCharWidths(*dc), printer.pageSize().width});
+    report = build(RowsMeasure{measureCharWidths(*dc), dc->deviceCaps().area.width});
   }
   sendReport(window, printer, *report, dataFile);
 }

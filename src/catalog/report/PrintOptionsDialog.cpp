@@ -243,7 +243,7 @@ bool PrintOptionsDialog::confirm() {
   }
   const auto dc = printer_.measuringContext();
   dc->selectFont(options_.font);
-  ColumnsResult result = makeReportColumns(options_.fieldSet(), measureCharWidths(*dc), printer_.pageSize().width);
+  ColumnsResult result = makeReportColumns(options_.fieldSet(), measureCharWidths(*dc), dc->deviceCaps().area.width);
   if (result.error != ColumnsError::None) {
     platform::ui::messageBox(this, messageOf(result.error), "Warning", kWarningFlags);
     return false;

@@ -11,12 +11,12 @@ using platform::ui::Rect;
 
 ReportPrintout::ReportPrintout(std::string title, const LogFont& font) : Printout(std::move(title)), font_(font) {}
 
-bool ReportPrintout::setPrintParams(DeviceContext& dc, platform::ui::Size pageSize) {
+bool ReportPrintout::setPrintParams(DeviceContext& dc) {
   const LogFont previous = dc.selectFont(font_);
   const platform::ui::TextMetrics metrics = dc.textMetrics();
   dc.selectFont(previous);
   lineHeight_ = std::max(1, metrics.height + metrics.externalLeading);
-  return paginate(pageSize.height / lineHeight_);
+  return paginate(dc.deviceCaps().area.height / lineHeight_);
 }
 
 std::string_view ReportPrintout::beginLineStyle(DeviceContext& dc, std::string_view text) {

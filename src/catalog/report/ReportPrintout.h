@@ -23,7 +23,7 @@ class ReportPrintout : public platform::ui::Printout {
  public:
   ReportPrintout(std::string title, const platform::ui::LogFont& font);
 
-  bool setPrintParams(platform::ui::DeviceContext& dc, platform::ui::Size pageSize) override;
+  bool setPrintParams(platform::ui::DeviceContext& dc) override;
   std::string failureText() const override { return kFontTooLargeText; }
   // The same report as a text file; false when the sink failed.
   [[nodiscard]] virtual bool writeText(platform::ByteSink& sink) const = 0;

@@ -40,7 +40,8 @@ constexpr DialogTemplate kPreviewTemplate{
 // Paints a page on the view's widget: the page scaled into the view, white on grey.
 class PagePaint : public PainterDeviceContext {
  public:
-  PagePaint(Window& view, Size page) {
+  PagePaint(Window& view, const DeviceCaps& caps) {
+    const Size page = caps.area;
     QWidget* widget = detail::widgetOf(view);
     assert(widget != nullptr && "a page is painted while its view handles WM_PAINT");
     painter_ = std::make_unique<QPainter>(widget);
@@ -57,6 +58,7 @@ class PagePaint : public PainterDeviceContext {
     painter_->scale(scale, scale);
     painter_->setClipRect(QRect(0, 0, page.width, page.height));
     attach(*painter_);
+    setDeviceCaps(caps);
   }
 
  private:
@@ -65,28 +67,29 @@ class PagePaint : public PainterDeviceContext {
 
 class PageView : public Control {
  public:
-  PageView(Dialog& dialog, Printout& printout, Size page) : Control(dialog, previewId::page), printout_(printout), page_(page) {}
+  PageView(Dialog& dialog, Printout& printout, const DeviceCaps& caps)
+      : Control(dialog, previewId::page), printout_(printout), caps_(caps) {}
   void showPage(int n) {
     pageNumber_ = n;
     invalidate();
   }
   Result message(Message message, WParam wParam, LParam lParam) override {
     if (message != WM_PAINT) return Control::message(message, wParam, lParam);
-    PagePaint dc(*this, page_);
+    PagePaint dc(*this, caps_);
     printout_.printPage(pageNumber_, dc);
     return 0;
   }
 
  private:
   Printout& printout_;
-  Size page_;
+  DeviceCaps caps_;
   int pageNumber_ = 1;
 };
 
 class PreviewDialog : public Dialog {
  public:
-  PreviewDialog(Window* parent, Printout& printout, Size page)
-      : Dialog(parent, kPreviewTemplate), printout_(printout), view_(*this, printout, page) {}
+  PreviewDialog(Window* parent, Printout& printout, const DeviceCaps& caps)
+      : Dialog(parent, kPreviewTemplate), printout_(printout), view_(*this, printout, caps) {}
 
   void setUp() override {
     Dialog::setUp();
@@ -118,12 +121,12 @@ class PreviewDialog : public Dialog {
 PreviewOutcome previewPrintout(Window* parent, Printer& printer, Printout& printout) {
   {
     const auto measuring = printer.measuringContext();
-    if (!printout.setPrintParams(*measuring, printer.pageSize())) {
+    if (!printout.setPrintParams(*measuring)) {
       messageBox(parent, printout.failureText(), "ERROR", MB_OK | MB_ICONSTOP);
       return PreviewOutcome::Close;
     }
   }
-  PreviewDialog dialog(parent, printout, printer.pageSize());
+  PreviewDialog dialog(parent, printout, printer.deviceCaps());
   return dialog.execute() == IDOK ? PreviewOutcome::Print : PreviewOutcome::Close;
 }
 

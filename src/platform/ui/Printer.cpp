@@ -111,14 +111,18 @@ Size Printer::pageSize() const {
   return {rect.width(), rect.height()};
 }
 
+DeviceCaps Printer::deviceCaps() const { return {kReportResolution, kReportResolution, pageSize()}; }
+
 std::unique_ptr<DeviceContext> Printer::measuringContext() const {
-  return std::make_unique<ImageDeviceContext>(Size{1, 1});
+  auto dc = std::make_unique<ImageDeviceContext>(Size{1, 1});
+  dc->setDeviceCaps(deviceCaps());
+  return dc;
 }
 
 PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck& acceptFile) {
   {
     const auto measuring = measuringContext();
-    if (!printout.setPrintParams(*measuring, pageSize())) {
+    if (!printout.setPrintParams(*measuring)) {
       messageBox(parent, printout.failureText(), "ERROR", kErrorFlags);
       return PrintOutcome::Failed;
     }
@@ -150,6 +154,7 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   painter.scale(scale, scale);
   AbortDialog abortDialog(parent, printout.title());
   PainterDeviceContext dc(painter);
+  dc.setDeviceCaps(deviceCaps());
   bool broken = false;
   bool aborted = false;
   for (int page = 1;; ++page) {

@@ -51,8 +51,10 @@ class Printer {
   static int screenResolution();
   // The printable area of a page in device units, in the current orientation.
   Size pageSize() const;
-  // A device context that measures text exactly as the pages will be laid out; nothing
-  // it draws goes anywhere.
+  // What the pages are drawn on, in report units: the report resolution and the page.
+  DeviceCaps deviceCaps() const;
+  // A device context that measures text exactly as the pages will be laid out (with the
+  // printer's capabilities); nothing it draws goes anywhere.
   std::unique_ptr<DeviceContext> measuringContext() const;
 
   // Prints every page of `printout`: setPrintParams on the measuring context, then page 1

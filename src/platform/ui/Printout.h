@@ -1,6 +1,7 @@
 // What a printer prints: a document that answers, page by page, what to draw. The printer
 // service (Printer) and the preview drive the same object through the same calls: first
-// setPrintParams with the device and its printable size, then printPage for page 1 and for
+// setPrintParams with the device (its capabilities give the resolution and the printable
+// page), then printPage for page 1 and for
 // every further page while hasNextPage says so (the preview may ask for pages in any order
 // and more than once, so a printout must give the same page each time).
 #pragma once
@@ -21,9 +22,9 @@ class Printout {
   // The print job's name.
   const std::string& title() const { return title_; }
 
-  // Before any page: the device pages are drawn on and its printable size in device units.
-  // False when no page can be laid out on it; failureText() then says why.
-  [[nodiscard]] virtual bool setPrintParams(DeviceContext& dc, Size pageSize) = 0;
+  // Before any page: the device pages are laid out for (dc.deviceCaps().area is the
+  // printable page). False when no page can be laid out on it; failureText() then says why.
+  [[nodiscard]] virtual bool setPrintParams(DeviceContext& dc) = 0;
   // Whether a page follows page `page` (1-based).
   virtual bool hasNextPage(int page) = 0;
   // Draws page `page` on `dc`.

@@ -19,6 +19,12 @@ constexpr int kTitle = catalog::fieldIndex(RecordField::title);
 
 platform::ui::LogFont reportFont() { return catalog::defaultReportFont(300, 100); }
 
+// `dc` as a device whose printable page is `width` x `height`.
+RecordingDeviceContext& page(RecordingDeviceContext& dc, int width, int height) {
+  dc.setDeviceCaps({300, 300, Size{width, height}});
+  return dc;
+}
+
 std::vector<std::string> drawn(catalog::ReportPrintout& printout, int page) {
   RecordingDeviceContext dc;
   printout.printPage(page, dc);
@@ -37,7 +43,7 @@ TEST(ReportPrintout, RowsAreDrawnLineByLineInTheirStyles) {
   const auto letters = reporttest::lettersOf({{{"Dune", "Herbert"}}});
   catalog::RowsPrintout printout("Printing Data", reportFont(), rowsBody(letters));
   RecordingDeviceContext measure;  // 13 units a line
-  ASSERT_TRUE(printout.setPrintParams(measure, Size{600, 13 * 10}));
+  ASSERT_TRUE(printout.setPrintParams(page(measure, 600, 13 * 10)));
   const std::vector<std::string> calls = drawn(printout, 1);
   ASSERT_GE(calls.size(), 7u);
   EXPECT_EQ(calls[1], "selectFont(Times New Roman/39/400/italic/underline)") << "a field name";
@@ -52,7 +58,7 @@ TEST(ReportPrintout, PagesAreTheSameInAnyOrder) {
   const auto letters = reporttest::lettersOf({{{"Dune", "Herbert"}}, {{"Emma", "Austen"}}, {{"Ulysses", "Joyce"}}});
   catalog::RowsPrintout printout("Printing Data", reportFont(), rowsBody(letters));
   RecordingDeviceContext measure;
-  ASSERT_TRUE(printout.setPrintParams(measure, Size{600, 13 * 7}));
+  ASSERT_TRUE(printout.setPrintParams(page(measure, 600, 13 * 7)));
   std::vector<std::vector<std::string>> inOrder;
   for (int page = 1;; ++page) {
     inOrder.push_back(drawn(printout, page));
@@ -69,7 +75,7 @@ TEST(ReportPrintout, TablePagesStartWithTheHeadingAndClipCells) {
   catalog::TablePrintout printout("Printing Summary", reportFont(),
                                   std::make_unique<catalog::FixedTable>(std::move(columns), std::move(rows)));
   RecordingDeviceContext measure;
-  ASSERT_TRUE(printout.setPrintParams(measure, Size{600, 13 * 3}));  // heading and two rows
+  ASSERT_TRUE(printout.setPrintParams(page(measure, 600, 13 * 3)));  // heading and two rows
   EXPECT_TRUE(printout.hasNextPage(2));
   EXPECT_FALSE(printout.hasNextPage(3)) << "five rows, two a page";
   const std::vector<std::string> calls = drawn(printout, 3);
@@ -84,14 +90,14 @@ TEST(ReportPrintout, AFontTooLargeForThePageIsRefused) {
   const auto letters = reporttest::lettersOf({{{"Dune"}}});
   RecordingDeviceContext measure;
   catalog::RowsPrintout rows("Printing Data", reportFont(), rowsBody(letters));
-  EXPECT_FALSE(rows.setPrintParams(measure, Size{600, 12})) << "not one line fits";
+  EXPECT_FALSE(rows.setPrintParams(page(measure, 600, 12))) << "not one line fits";
   EXPECT_FALSE(rows.hasNextPage(0));
   EXPECT_TRUE(drawn(rows, 1).empty());
-  EXPECT_TRUE(rows.setPrintParams(measure, Size{600, 13}));
+  EXPECT_TRUE(rows.setPrintParams(page(measure, 600, 13)));
 
   catalog::TablePrintout table("Printing Data", reportFont(),
                                std::make_unique<catalog::FixedTable>(catalog::ReportColumns{{"T", 0, 60, 44}},
                                                                      std::vector<std::vector<std::string>>{{"x"}}));
-  EXPECT_FALSE(table.setPrintParams(measure, Size{600, 25})) << "the heading alone fits";
-  EXPECT_TRUE(table.setPrintParams(measure, Size{600, 26}));
+  EXPECT_FALSE(table.setPrintParams(page(measure, 600, 25))) << "the heading alone fits";
+  EXPECT_TRUE(table.setPrintParams(page(measure, 600, 26)));
 }

@@ -23,8 +23,8 @@ using testsupport::TempDir;
 class NumberedPages : public Printout {
  public:
   explicit NumberedPages(bool refuse = false) : Printout("Numbered"), refuse_(refuse) {}
-  bool setPrintParams(DeviceContext&, Size pageSize) override {
-    page_ = pageSize;
+  bool setPrintParams(DeviceContext& dc) override {
+    caps_ = dc.deviceCaps();
     return !refuse_;
   }
   bool hasNextPage(int page) override { return page < 3; }
@@ -34,7 +34,7 @@ class NumberedPages : public Printout {
     dc.textOut({100, 100}, "Numbered page " + std::to_string(page));
   }
   std::string failureText() const override { return "No page fits."; }
-  Size page_{};
+  DeviceCaps caps_{};
   std::vector<int> asked;
 
  private:
@@ -63,7 +63,8 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheChosenPdf) {
   NumberedPages printout;
   EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Printed);
   EXPECT_EQ(printout.asked, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(printout.page_, printer.pageSize());
+  EXPECT_EQ(printout.caps_, (DeviceCaps{kReportResolution, kReportResolution, printer.pageSize()}))
+      << "pages are laid out at the report resolution";
   ASSERT_EQ(ui.messageBoxes().size(), 1u);
   EXPECT_NE(ui.messageBoxes()[0].text.find(dir.file("report.pdf")), std::string::npos) << "says where it went";
   EXPECT_NE(run("pdfinfo report.pdf").find("Pages:           3"), std::string::npos);
