@@ -56,18 +56,17 @@ void RowsBody::linesOf(std::size_t unit, std::vector<std::string>& lines) const 
 
 void RowsBody::recordLines(const CatalogRecord& record, std::vector<std::string>& lines) const {
   const bool names = single_ || fieldNames_;
-  for (int f = 0; f < kFieldCount && f < record.fieldCount(); ++f) {
-    if (!fields_.test(static_cast<std::size_t>(f)) || f == records_.groupField) continue;
+  record.forEachField([&](int f, std::string_view value) {
+    if (f >= kFieldCount || !fields_.test(static_cast<std::size_t>(f)) || f == records_.groupField) return;
     if (names) {
       lines.emplace_back(1, kFieldNameMark).append(static_cast<std::size_t>(indent_), ' ').append(kReportFields[static_cast<std::size_t>(f)].name);
     }
-    const std::string_view value = record.field(f);
     if (value.empty()) {
       lines.emplace_back(" ");
     } else {
       wrapText(value, indent_ + kValueIndent, measure_.widths, measure_.pageWidth, lines);
     }
-  }
+  });
   if (single_) return;
   lines.emplace_back(" ");
   if (separatePages_) lines.emplace_back(1, kPageBreakMark);
