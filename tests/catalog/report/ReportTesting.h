@@ -15,17 +15,17 @@ namespace reporttest {
 
 // The letters with one record per entry, each of the given fields (the rest empty, or
 // missing when `fieldCount` is smaller), filed under its title's letter in the order given.
-struct RecordSpec {
+struct TestRecord {
   std::initializer_list<std::string_view> fields;
   int fieldCount = catalog::kFieldCount;
 };
 
-inline catalog::Letters lettersOf(std::initializer_list<RecordSpec> specs) {
+inline catalog::Letters lettersOf(std::initializer_list<TestRecord> records) {
   catalog::Letters letters;
-  for (const RecordSpec& spec : specs) {
+  for (const TestRecord& entry : records) {
     auto record = std::make_unique<catalog::CatalogRecord>();
-    for (int i = 0; i < spec.fieldCount; ++i)
-      record->appendField(i < static_cast<int>(spec.fields.size()) ? spec.fields.begin()[i] : std::string_view());
+    for (int i = 0; i < entry.fieldCount; ++i)
+      record->appendField(i < static_cast<int>(entry.fields.size()) ? entry.fields.begin()[i] : std::string_view());
     const char letter = catalog::letterOf(*record);
     letters[static_cast<std::size_t>(letter - 'A')].appendLoaded(std::move(record));
   }
