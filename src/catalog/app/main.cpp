@@ -5,11 +5,13 @@
 #include "catalog/app/CatalogApp.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/data/CatalogTypes.h"
+#include "catalog/report/ReportTemplate.h"
 #include "platform/ui/ColorRequest.h"
 
 int main(int argc, char** argv) {
   catalog::registerCatalogTypes();
   catalog::registerColorTemplateTypes();
+  catalog::registerReportTypes();
   platform::ui::shadeColorMessage();
 
   // --exit-after-start closes the program as soon as its first page is shown: a whole

@@ -18,6 +18,7 @@
 #include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/report/PrintJob.h"
 #include "catalog/textio/TextTransferCommands.h"
 #include "platform/base/RescueFolder.h"
 #include "platform/base/Windows1252.h"
@@ -247,6 +248,10 @@ void ContentsWindow::searchRecords() {
   if (askSearch(*this, scope)) (void)searchFound(*this, scope);
 }
 
+void ContentsWindow::printRecords() {
+  if (commitPage()) printCatalog(*this, *catalog_);
+}
+
 void ContentsWindow::loadAnother() {
   if (hidden_.active()) {
     hidden_.restoreHidden(*catalog_);
@@ -397,6 +402,7 @@ void ContentsWindow::command(int id) {
     case bookId::about: showAbout(*this); break;
     case bookId::exportText: exportRecords(); break;
     case bookId::importText: importRecords(); break;
+    case bookId::print: printRecords(); break;
     case bookId::summary: openSummary(); break;
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features

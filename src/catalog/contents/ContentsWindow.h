@@ -121,6 +121,7 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Export and Import: the records of the 26 letters to a text file, and back.
   void exportRecords();
   void importRecords();
+  void printRecords();
   void takeSchemeColours();
   PagePosition position() const { return {letter_, firstIndex_}; }
   LetterCount letterCount() const;

@@ -48,6 +48,17 @@ class CatalogRecord {
   std::string_view field(int index) const;
   std::string_view field(RecordField f) const { return field(fieldIndex(f)); }
   std::string_view title() const { return field(0); }
+  // Calls fn(index, text) for every field the record holds, in order, in one pass (field()
+  // finds each field from the first one).
+  template <class Fn>
+  void forEachField(Fn&& fn) const {
+    const std::uint8_t* p = fields_;
+    for (int i = 0; i < count_; ++i) {
+      const std::size_t length = static_cast<std::size_t>(p[0] | (p[1] << 8));
+      fn(i, std::string_view(reinterpret_cast<const char*>(p + 2), length));
+      p += 2 + length;
+    }
+  }
 
   // Replaces field `index`, first appending empty fields when the record holds fewer;
   // a text longer than kMaxFieldLength is cut there.

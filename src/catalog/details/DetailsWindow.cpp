@@ -9,6 +9,7 @@
 #include "catalog/details/MessageBoxPrompts.h"
 #include "catalog/details/SearchDialog.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/report/PrintJob.h"
 #include "platform/ui/HelpViewer.h"
 
 namespace catalog {
@@ -41,6 +42,7 @@ DetailsWindow::DetailsWindow(Window& parent, CatalogFile& catalog, int index, st
   createFieldControls();
   createButtons();
   session_ = std::make_unique<DetailsSession>(catalog, index, std::move(record), static_cast<DetailsView&>(*this));
+  dataFile_ = catalog.fileName();
 }
 
 DetailsWindow::~DetailsWindow() {
@@ -168,8 +170,11 @@ void DetailsWindow::command(int id) {
     case detailId::about:
       showAbout(*this);
       break;
+    case detailId::print:
+      printShownRecord();
+      break;
     default:
-      break;  // Print arrives with its own feature
+      break;
   }
 }
 
@@ -284,6 +289,15 @@ void DetailsWindow::notify(const platform::Notice& notice) { showNotice(this, no
 
 void DetailsWindow::pickValueAdded(ListKind kind, std::string_view text) {
   dropDowns_[static_cast<std::size_t>(slotOf(kind))]->addString(text);
+}
+
+}  // namespace catalog
+
+namespace catalog {
+
+void DetailsWindow::printShownRecord() {
+  // What the controls show now, edits not yet confirmed included.
+  printRecord(*this, readForm().fields, dataFile_);
 }
 
 }  // namespace catalog

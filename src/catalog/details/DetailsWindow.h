@@ -71,6 +71,7 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   void openWindowMenu();
   void copyRecord();
   void pasteRecord();
+  void printShownRecord();
 
   platform::ui::Result answerColorRequest(platform::ui::ColorRequest& request);
 
@@ -79,6 +80,7 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   std::array<PickBox*, kListKindCount> dropDowns_{};
   std::unique_ptr<BookSpine> spine_;
   std::unique_ptr<DetailsSession> session_;
+  std::string dataFile_;
   int matchField_ = -1;
   std::optional<std::string> matchText_;
 

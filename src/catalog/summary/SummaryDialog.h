@@ -46,6 +46,7 @@ class SummaryDialog : public platform::ui::Dialog {
   ~SummaryDialog() override;
 
   const SummaryList& list() const { return list_; }
+  const CatalogFile& catalog() const { return catalog_; }
   RecordField field() const { return field_; }
   // The open chart window, or null.
   ChartWindow* chartWindow() const { return chart_.get(); }

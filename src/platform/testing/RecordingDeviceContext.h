@@ -13,6 +13,7 @@ namespace platform::testing {
 using platform::ui::BackgroundMode;
 using platform::ui::Brush;
 using platform::ui::BrushStyle;
+using platform::ui::DeviceCaps;
 using platform::ui::DeviceContext;
 using platform::ui::LogFont;
 using platform::ui::Pen;
@@ -27,6 +28,8 @@ class RecordingDeviceContext : public DeviceContext {
  public:
   explicit RecordingDeviceContext(int charWidth = 6, int charHeight = 13);
 
+  DeviceCaps deviceCaps() override { return caps_; }
+  void setDeviceCaps(const DeviceCaps& caps) { caps_ = caps; }
   Pen selectPen(const Pen& pen) override;
   Brush selectBrush(const Brush& brush) override;
   LogFont selectFont(const LogFont& font) override;
@@ -67,6 +70,7 @@ class RecordingDeviceContext : public DeviceContext {
 
   int charWidth_;
   int charHeight_;
+  DeviceCaps caps_{};
   std::vector<std::string> calls_;
   Pen pen_{};
   Brush brush_{};

@@ -32,6 +32,11 @@ class NoScript : public platform::ui::ModalInterceptor {
   void showHelp(Window*, std::string_view fileName) override {
     ADD_FAILURE() << "help " << fileName << " opened without a UiDriver";
   }
+  std::optional<platform::ui::LogFont> chooseFont(Window*, const platform::ui::LogFont&) override {
+    ADD_FAILURE() << "font dialog shown without a UiDriver";
+    return std::nullopt;
+  }
+  bool abortPrinting(int) override { return false; }
 };
 
 }  // namespace

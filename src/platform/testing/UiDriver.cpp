@@ -92,6 +92,7 @@ UiDriver::~UiDriver() {
     if (!b.met) ADD_FAILURE() << "expected message box \"" << b.caption << "\" was never shown";
   }
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
+  if (!fonts_.empty()) ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
   platform::ui::setModalInterceptor(previous_);
   signalContext_.reset();
   platform::ui::detail::resetProgramEnd();
@@ -223,6 +224,21 @@ std::optional<std::string> UiDriver::fileDialog(const platform::ui::FileDialogRe
   if (answer.signalCount > 0) holdUntilPoliteEnd(answer.signalCount, "file dialog");
   return answer.name;
 }
+
+void UiDriver::expectFontDialog(std::optional<platform::ui::LogFont> font) { fonts_.push_back(font); }
+
+std::optional<platform::ui::LogFont> UiDriver::chooseFont(Window*, const platform::ui::LogFont& start) {
+  fontDialogs_.push_back(start);
+  if (fonts_.empty()) {
+    ADD_FAILURE() << "unexpected font dialog; cancelled";
+    return std::nullopt;
+  }
+  std::optional<platform::ui::LogFont> answer = fonts_.front();
+  fonts_.pop_front();
+  return answer;
+}
+
+bool UiDriver::abortPrinting(int pagesPrinted) { return abortAfter_ && pagesPrinted >= *abortAfter_; }
 
 void UiDriver::showHelp(Window* owner, std::string_view fileName) {
   helpRequests_.push_back({owner, std::string(fileName)});

@@ -107,6 +107,10 @@ class UiDriver : public platform::ui::ModalInterceptor {
   MessageBoxExpectation& expectMessageBox(std::string_view caption);
   // The next file dialog (open or save) answers `name`, or nothing (cancel).
   void expectFileDialog(std::optional<std::string> name);
+  // The next font dialog answers `font`, or nothing (cancel).
+  void expectFontDialog(std::optional<platform::ui::LogFont> font);
+  // The abort dialog of printing is pressed once `pages` pages have been printed.
+  void abortPrintingAfter(int pages) { abortAfter_ = pages; }
   // The next file dialog stays up while `signalCount` signals end the program.
   void expectFileDialogEndingProgram(int signalCount = 1);
   // Raises `signalCount` polite-end signals: the first now, the others on later turns of the
@@ -121,12 +125,16 @@ class UiDriver : public platform::ui::ModalInterceptor {
   const std::vector<RecordedFileDialog>& fileDialogs() const { return fileDialogs_; }
   // Names of the modal dialogs shown, in order.
   const std::vector<std::string>& dialogsShown() const { return dialogsShown_; }
+  // The fonts the font dialogs started from, in order.
+  const std::vector<platform::ui::LogFont>& fontDialogs() const { return fontDialogs_; }
 
   void dialogStarted(Dialog& dialog) override;
   int messageBox(const platform::ui::MessageBoxRequest& request) override;
   void messageBoxAtEnd(const platform::ui::MessageBoxRequest& request, int answer) override;
   std::optional<std::string> fileDialog(const platform::ui::FileDialogRequest& request) override;
   void showHelp(Window* owner, std::string_view fileName) override;
+  std::optional<platform::ui::LogFont> chooseFont(Window* owner, const platform::ui::LogFont& start) override;
+  bool abortPrinting(int pagesPrinted) override;
 
  private:
   struct FileAnswer {
@@ -146,6 +154,9 @@ class UiDriver : public platform::ui::ModalInterceptor {
   std::vector<RecordedHelp> helpRequests_;
   std::vector<RecordedFileDialog> fileDialogs_;
   std::vector<std::string> dialogsShown_;
+  std::deque<std::optional<platform::ui::LogFont>> fonts_;
+  std::vector<platform::ui::LogFont> fontDialogs_;
+  std::optional<int> abortAfter_;
 };
 
 }  // namespace platform::testing

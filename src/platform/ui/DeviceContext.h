@@ -72,9 +72,20 @@ struct TextMetrics {
   friend constexpr bool operator==(const TextMetrics&, const TextMetrics&) = default;
 };
 
+// What a device is: its units per inch and the size of the area drawing goes to (a
+// window's client area, an image, a printer's printable page), in its units.
+struct DeviceCaps {
+  int dpiX = 96;
+  int dpiY = 96;
+  Size area{};
+  friend constexpr bool operator==(const DeviceCaps&, const DeviceCaps&) = default;
+};
+
 class DeviceContext {
  public:
   virtual ~DeviceContext() = default;
+
+  virtual DeviceCaps deviceCaps() = 0;
 
   // Object selection: each returns what was selected before.
   virtual Pen selectPen(const Pen& pen) = 0;

@@ -1,8 +1,9 @@
 // The seam through which the test driver (platform/testing) takes over everything that
-// would wait for the user: modal dialogs, message boxes, the file dialogs and the help
-// window. The program never uses it; without an interceptor the real windows appear. A
-// polite end (ProgramEnd.h) still unwinds what the interceptor holds: it never asks the
-// interceptor for a box or dialog once the program is ending.
+// would wait for the user: modal dialogs, message boxes, the file and font dialogs, the
+// help window and the abort dialog of printing (while one is installed the printer is
+// always a PDF file). The program never uses it; without an interceptor the real windows
+// appear. A polite end (ProgramEnd.h) still unwinds what the interceptor holds: it never
+// asks the interceptor for a box or dialog once the program is ending.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/DeviceContext.h"
 #include "platform/ui/MessageBox.h"
 
 namespace platform::ui {
@@ -42,6 +44,10 @@ class ModalInterceptor {
   virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
   // Takes a help request instead of opening the help window.
   virtual void showHelp(Window* owner, std::string_view fileName) = 0;
+  // Answers the font dialog: the font chosen, or nothing for Cancel.
+  virtual std::optional<LogFont> chooseFont(Window* owner, const LogFont& start) = 0;
+  // Answers the abort dialog of a print job after `pagesPrinted` pages: true stops it.
+  virtual bool abortPrinting(int pagesPrinted) = 0;
 };
 
 // Installs `interceptor` (null: none); returns the previous one.

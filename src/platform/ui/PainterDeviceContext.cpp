@@ -1,5 +1,7 @@
 #include "platform/ui/PainterDeviceContext.h"
 
+#include <optional>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -58,6 +60,7 @@ struct PainterDeviceContext::State {
   BackgroundMode backgroundMode = BackgroundMode::Opaque;
   Point position{};
   std::vector<std::string>* textLog = nullptr;
+  std::optional<DeviceCaps> caps;  // set by an owner that scales the painter
 
   void applyPenAndBrush() {
     painter->setPen(qtPen(pen));
@@ -84,6 +87,14 @@ PainterDeviceContext::PainterDeviceContext() : state_(std::make_unique<State>())
 PainterDeviceContext::PainterDeviceContext(QPainter& painter) : PainterDeviceContext() { attach(painter); }
 
 PainterDeviceContext::~PainterDeviceContext() = default;
+
+DeviceCaps PainterDeviceContext::deviceCaps() {
+  if (state_->caps) return *state_->caps;
+  const QPaintDevice* device = state_->painter->device();
+  return {device->logicalDpiX(), device->logicalDpiY(), {device->width(), device->height()}};
+}
+
+void PainterDeviceContext::setDeviceCaps(const DeviceCaps& caps) { state_->caps = caps; }
 
 void PainterDeviceContext::attach(QPainter& painter) {
   state_->painter = &painter;

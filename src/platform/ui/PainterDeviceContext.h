@@ -22,6 +22,10 @@ class PainterDeviceContext : public DeviceContext {
   explicit PainterDeviceContext(QPainter& painter);
   ~PainterDeviceContext() override;
 
+  // The painter's device, unless a caller that scales the painter said otherwise.
+  DeviceCaps deviceCaps() override;
+  void setDeviceCaps(const DeviceCaps& caps);
+
   Pen selectPen(const Pen& pen) override;
   Brush selectBrush(const Brush& brush) override;
   LogFont selectFont(const LogFont& font) override;

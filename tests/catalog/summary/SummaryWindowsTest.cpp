@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CatalogFixture.h"
+#include "TempDir.h"
 #include "catalog/chart/ChartWindow.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/summary/SummaryDialog.h"
@@ -89,6 +91,45 @@ TEST_F(SummaryWindowsTest, TheNamesAndCountsScrollWithThePercentages) {
   ASSERT_EQ(percents.firstVisibleLine(), 25);
   EXPECT_EQ(static_cast<Edit*>(summary.control(summaryId::names))->firstVisibleLine(), 25);
   EXPECT_EQ(static_cast<Edit*>(summary.control(summaryId::counts))->firstVisibleLine(), 25);
+}
+
+TEST_F(SummaryWindowsTest, PrintsTheCountsAsATableToAFile) {
+  writeCatalog(byAuthors({"Smith", "A name far longer than its column", "Smith"}));
+  startProgram();
+  SummaryDialog& summary = openSummary();
+  ui.expectDialog("PRT_TARGET").run([](Dialog& d) { click(d, 102); }).endWith(IDOK);
+  ui.expectFileDialog("summary.txt");
+  click(summary, summaryId::print);
+  const auto pad = [](std::string text, std::size_t width) {
+    text.resize(std::max(width, text.size() + 1), ' ');
+    return text;
+  };
+  EXPECT_EQ(testsupport::readFile("summary.txt"),
+            pad("Authors", 24) + pad("Count", 12) + pad("Percent", 12) + "\r\n" +
+                pad("A name far longer than its column", 24) + pad("1", 12) + pad("33.3", 12) + "\r\n" +
+                pad("Smith", 24) + pad("2", 12) + pad("66.7", 12) + "\r\n" +   //
+                pad(" ", 24) + "\r\n" +                                         //
+                pad("            Totals:", 24) + pad("3", 12) + pad("100.0%", 12) + "\r\n")
+      << "a name is written whole";
+}
+
+TEST_F(SummaryWindowsTest, AnEmptySummaryPrintsItsHeadingAndTotalsToPdf) {
+  ui.expectMessageBox("WARNING");  // a new data file
+  startProgram();
+  SummaryDialog& summary = openSummary();
+  ui.expectDialog("PRT_TARGET").endWith(IDOK);
+  ui.expectFileDialog("summary.pdf");
+  ui.expectMessageBox("INFORMATION");
+  click(summary, summaryId::print);
+  FILE* pipe = popen("pdftotext -layout summary.pdf -", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+  pclose(pipe);
+  EXPECT_NE(text.find("Authors"), std::string::npos) << text;
+  EXPECT_NE(text.find("Totals:"), std::string::npos) << text;
+  EXPECT_NE(text.find("100.0%"), std::string::npos) << text;
 }
 
 TEST_F(SummaryWindowsTest, AnEmptyCatalogueShowsNoLinesAndOpensNoChart) {

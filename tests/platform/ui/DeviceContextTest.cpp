@@ -136,5 +136,13 @@ TEST(LogFontTest, KeepsTheFiftyByteFormAndItsFaceName) {
   EXPECT_EQ(std::string(longName.faceName), std::string(31, 'x'));
 }
 
+TEST_F(ImageDeviceContextTest, CapabilitiesAreThePaintersUnlessItsOwnerScalesIt) {
+  ImageDeviceContext dc({40, 30});
+  EXPECT_EQ(dc.deviceCaps().area, (Size{40, 30}));
+  const DeviceCaps report{300, 300, {2400, 3300}};
+  dc.setDeviceCaps(report);
+  EXPECT_EQ(dc.deviceCaps(), report);
+}
+
 }  // namespace
 }  // namespace platform::ui

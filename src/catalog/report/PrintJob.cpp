@@ -1,0 +1,107 @@
+#include "catalog/report/PrintJob.h"
+
+#include <functional>
+
+#include "catalog/report/PrintOptionsDialog.h"
+#include "catalog/report/ReportBuild.h"
+#include "catalog/report/ReportFile.h"
+#include "catalog/report/ReportTargetDialog.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/Printer.h"
+
+namespace catalog {
+namespace {
+
+using platform::ui::MB_ICONINFORMATION;
+using platform::ui::MB_ICONQUESTION;
+using platform::ui::MB_ICONSTOP;
+using platform::ui::MB_OK;
+using platform::ui::MB_YESNO;
+
+using BuildStep = std::function<std::unique_ptr<ReportPrintout>(const RowsMeasure&)>;
+
+// Confirmed options become the program's: the printed fields and the orientation too.
+void adopt(const ReportOptions& options) {
+  reportOptions() = options;
+  CatalogFile::setPrintFieldSet(options.fieldSet());
+  portraitOrientation() = options.isSet(kPortraitWord);
+}
+
+// A name a report may be written under: not one of the program's files, and an existing
+// file only when the user agrees to replace it.
+bool acceptReportFile(platform::ui::Window& window, const std::string& name, const std::string& dataFile) {
+  if (isProgramFile(name, dataFile)) {
+    platform::ui::messageBox(&window, kOwnFileText, "ERROR", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  if (platform::FileSystem::host().exists(name)) {
+    return platform::ui::messageBox(&window, kReplaceFileText, "Question", MB_YESNO | MB_ICONQUESTION) ==
+           platform::ui::IDYES;
+  }
+  return true;
+}
+
+void writeTextFile(platform::ui::Window& window, const std::string& name, const ReportPrintout& report) {
+  const auto produce = [&](platform::ByteSink& sink) { return report.writeText(sink); };
+  if (writeReportFile(name, produce) != ReportFileResult::Written) {
+    platform::ui::messageBox(&window, kReportFileFailedText, "ERROR", MB_OK | MB_ICONINFORMATION);
+  }
+}
+
+void runPrintJob(platform::ui::Window& window, const std::string& dataFile, const BuildStep& build) {
+  platform::ui::Printer printer;
+  (void)printer.setOrientation(portraitOrientation() ? platform::ui::Orientation::Portrait
+                                                     : platform::ui::Orientation::Landscape);
+  std::unique_ptr<ReportPrintout> report;
+  {
+    const auto dc = printer.measuringContext();
+    dc->selectFont(reportOptions().font);
+    report = build(RowsMeasure{measureCharWidths(*dc), dc->deviceCaps().area.width});
+  }
+  sendReport(window, printer, *report, dataFile);
+}
+
+}  // namespace
+
+void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
+                const std::string& dataFile) {
+  const std::optional<ReportTarget> target = chooseReportTarget(owner);
+  if (!target) return;
+  const auto acceptPdf = [&](const std::string& name) { return acceptReportFile(owner, name, dataFile); };
+  switch (target->kind) {
+    case TargetKind::File:
+      if (acceptReportFile(owner, target->fileName, dataFile)) writeTextFile(owner, target->fileName, report);
+      return;
+    case TargetKind::Printer:
+      (void)printer.print(&owner, report, acceptPdf);
+      return;
+    case TargetKind::Preview:
+      if (platform::ui::previewPrintout(&owner, printer, report) == platform::ui::PreviewOutcome::Print)
+        (void)printer.print(&owner, report, acceptPdf);
+      return;
+  }
+}
+
+void printCatalog(platform::ui::Window& window, const CatalogFile& catalog) {
+  PrintOptionsDialog dialog(window, PrintMode::Catalog);
+  if (dialog.execute() != platform::ui::IDOK) return;
+  adopt(dialog.options());
+  const ReportColumns columns = dialog.columns();
+  runPrintJob(window, catalog.fileName(), [&](const RowsMeasure& measure) {
+    return buildCatalogReport(catalog.letters(), reportOptions(), columns, measure);
+  });
+}
+
+void printRecord(platform::ui::Window& window, const RecordValues& values, const std::string& dataFile) {
+  PrintOptionsDialog dialog(window, PrintMode::SingleRecord);
+  if (dialog.execute() != platform::ui::IDOK) return;
+  adopt(dialog.options());
+  const ReportColumns columns = dialog.columns();
+  runPrintJob(window, dataFile, [&](const RowsMeasure& measure) {
+    return buildRecordReport(values, reportOptions(), columns, measure);
+  });
+}
+
+}  // namespace catalog

@@ -1,0 +1,34 @@
+// A print job from the windows: the options confirmed in Print Options, the report built
+// for the printer it will go to, then the target the user picks: the printer (a PDF file
+// when none is set up), a text file, or the preview, from which it can still be printed.
+// Only the confirmed options outlive the job.
+#pragma once
+
+#include <string>
+
+#include "catalog/data/CatalogFile.h"
+#include "catalog/report/ReportBody.h"
+#include "catalog/report/ReportPrintout.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/Window.h"
+
+namespace catalog {
+
+// The contents window's Print: every displayed record of `catalog`.
+void printCatalog(platform::ui::Window& window, const CatalogFile& catalog);
+// The details window's Print: the values its controls show now; `dataFile` is the open
+// catalogue's file, which a report may not replace.
+void printRecord(platform::ui::Window& window, const RecordValues& values, const std::string& dataFile);
+
+// Sends `report`, made for `printer`, where the user chooses in the report target dialog
+// owned by `owner`. A file target is never one of the program's own files (`dataFile` is
+// the open catalogue's).
+void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
+                const std::string& dataFile);
+
+// The texts a file target can show.
+inline constexpr const char* kOwnFileText =
+    "This file belongs to the catalogue and cannot hold a report. Please choose another name.";
+inline constexpr const char* kReplaceFileText = "The file already exists. Do you want to replace it?";
+
+}  // namespace catalog

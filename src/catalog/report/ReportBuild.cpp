@@ -1,0 +1,42 @@
+#include "catalog/report/ReportBuild.h"
+
+#include "catalog/lists/PickLists.h"
+
+namespace catalog {
+namespace {
+
+// The pick list whose items head the groups of `field`.
+const SortedTextList* groupItemsOf(int field) {
+  for (ListKind kind : kListKinds) {
+    if (fieldIndex(fieldOfList(kind)) == field) return &pickList(kind).items;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ReportPrintout> buildCatalogReport(const Letters& letters, const ReportOptions& options,
+                                                   const ReportColumns& columns, const RowsMeasure& measure) {
+  const SortedTextList* items = options.groupBy >= 0 ? groupItemsOf(options.groupBy) : nullptr;
+  const int groupField = items != nullptr ? options.groupBy : -1;
+  ReportRecords records = collectReportRecords(
+      letters, groupField, options.orderBy,
+      items != nullptr ? std::span<const std::string>(items->texts()) : std::span<const std::string>());
+  if (options.inColumns()) {
+    return std::make_unique<TablePrintout>(kPrintingDataTitle, options.font,
+                                           std::make_unique<RecordTable>(std::move(records), columns));
+  }
+  return std::make_unique<RowsPrintout>(kPrintingDataTitle, options.font,
+                                        std::make_unique<RowsBody>(std::move(records), options, options.fieldSet(), measure));
+}
+
+std::unique_ptr<ReportPrintout> buildRecordReport(const RecordValues& values, const ReportOptions& options,
+                                                  const ReportColumns& columns, const RowsMeasure& measure) {
+  if (options.inColumns()) {
+    return std::make_unique<TablePrintout>(kPrintingDataTitle, options.font, FixedTable::forRecord(values, columns));
+  }
+  return std::make_unique<RowsPrintout>(kPrintingDataTitle, options.font,
+                                        std::make_unique<RowsBody>(values, options.fieldSet(), measure));
+}
+
+}  // namespace catalog

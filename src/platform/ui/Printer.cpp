@@ -1,0 +1,192 @@
+#include "platform/ui/Printer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QScreen>
+#include <cstdio>
+#include <unistd.h>
+
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/PainterDeviceContext.h"
+#include "platform/ui/detail/Text.h"
+#include "platform/ui/detail/WindowImpl.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr unsigned kErrorFlags = MB_OK | MB_ICONSTOP;
+
+// The abort dialog: shown while pages are made, answered by the test driver under tests.
+class AbortDialog {
+ public:
+  AbortDialog(Window* parent, const std::string& title) {
+    if (modalInterceptor() != nullptr) return;
+    QWidget* owner = parent != nullptr ? parent->impl().topLevelWidget() : nullptr;
+    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1").arg(detail::toQt(title)),
+                                                QStringLiteral("Cancel"), 0, 0, owner);
+    dialog_->setWindowTitle(QStringLiteral("PRINTING"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->show();
+  }
+  // True when the user stopped the job after `pages` pages.
+  bool aborted(int pages) {
+    if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->abortPrinting(pages);
+    dialog_->setLabelText(QStringLiteral("Printing page %1").arg(pages + 1));
+    QCoreApplication::processEvents();
+    return dialog_->wasCanceled();
+  }
+
+ private:
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
+// A name beside `path` that the PDF is written under until it is complete.
+std::string partialNameFor(const std::string& path) {
+  const QFileInfo info(QFile::decodeName(path.c_str()));
+  const QString partial = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".printing-%1").arg(::getpid());
+  return QFile::encodeName(partial).toStdString();
+}
+
+}  // namespace
+
+struct Printer::State {
+  QPrinter printer{QPrinter::HighResolution};
+  bool toFile = true;
+};
+
+Printer::Printer() : state_(std::make_unique<State>()) {
+  const QPrinterInfo info = modalInterceptor() == nullptr ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+  if (!info.isNull()) {
+    state_->printer.setPrinterName(info.printerName());
+    state_->toFile = !state_->printer.isValid();
+  }
+  if (state_->toFile) state_->printer.setOutputFormat(QPrinter::PdfFormat);
+  state_->printer.setResolution(kReportResolution);
+  state_->printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+Printer::~Printer() = default;
+
+bool Printer::printsToFile() const { return state_->toFile; }
+
+std::string Printer::name() const {
+  return state_->toFile ? std::string("PDF file") : detail::fromQt(state_->printer.printerName());
+}
+
+bool Printer::canChangeOrientation() const {
+  if (state_->toFile) return true;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(state_->printer.printerName());
+  return !info.isNull() && info.supportedPageSizes().size() > 0;
+}
+
+bool Printer::setOrientation(Orientation orientation) {
+  if (!canChangeOrientation()) return orientation == this->orientation();
+  return state_->printer.setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                                                 : QPageLayout::Landscape);
+}
+
+Orientation Printer::orientation() const {
+  return state_->printer.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                             : Orientation::Portrait;
+}
+
+int Printer::screenResolution() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+}
+
+Size Printer::pageSize() const {
+  const QRect rect = state_->printer.pageLayout().paintRectPixels(kReportResolution);
+  return {rect.width(), rect.height()};
+}
+
+DeviceCaps Printer::deviceCaps() const { return {kReportResolution, kReportResolution, pageSize()}; }
+
+std::unique_ptr<DeviceContext> Printer::measuringContext() const {
+  auto dc = std::make_unique<ImageDeviceContext>(Size{1, 1});
+  dc->setDeviceCaps(deviceCaps());
+  return dc;
+}
+
+PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck& acceptFile) {
+  {
+    const auto measuring = measuringContext();
+    if (!printout.setPrintParams(*measuring)) {
+      messageBox(parent, printout.failureText(), "ERROR", kErrorFlags);
+      return PrintOutcome::Failed;
+    }
+  }
+  QPrinter& printer = state_->printer;
+  std::string fileName;
+  std::string partial;
+  if (state_->toFile) {
+    const auto chosen = saveFileDialog(parent, "Save the Report as PDF", "*.pdf");
+    if (!chosen || chosen->empty() || (acceptFile && !acceptFile(*chosen))) return PrintOutcome::Cancelled;
+    fileName = *chosen;
+    partial = partialNameFor(fileName);
+    printer.setOutputFileName(QFile::decodeName(partial.c_str()));
+  }
+  printer.setDocName(detail::toQt(printout.title()));
+  printer.setFullPage(false);
+
+  const auto discardPartial = [&] {
+    if (!partial.empty()) std::remove(partial.c_str());
+  };
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    discardPartial();
+    messageBox(parent, kPrinterStartFailedText, "ERROR", kErrorFlags);
+    return PrintOutcome::Failed;
+  }
+  // Pages are drawn in report units whatever the device's own resolution.
+  const double scale = static_cast<double>(printer.resolution()) / kReportResolution;
+  painter.scale(scale, scale);
+  AbortDialog abortDialog(parent, printout.title());
+  PainterDeviceContext dc(painter);
+  dc.setDeviceCaps(deviceCaps());
+  bool broken = false;
+  bool aborted = false;
+  for (int page = 1;; ++page) {
+    printout.printPage(page, dc);
+    if (!printout.hasNextPage(page)) break;
+    if (abortDialog.aborted(page)) {
+      aborted = true;
+      break;
+    }
+    if (!printer.newPage()) {
+      broken = true;
+      break;
+    }
+  }
+  if (aborted) printer.abort();
+  if (!painter.end()) broken = true;
+  if (aborted || broken) {
+    discardPartial();
+    if (broken) messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);
+    return aborted ? PrintOutcome::Cancelled : PrintOutcome::Failed;
+  }
+  if (state_->toFile) {
+    if (std::rename(partial.c_str(), fileName.c_str()) != 0) {
+      discardPartial();
+      messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);
+      return PrintOutcome::Failed;
+    }
+    const std::string where = QFile::encodeName(QFileInfo(QFile::decodeName(fileName.c_str())).absoluteFilePath()).toStdString();
+    messageBox(parent, "No printer is set up: the report was written to " + where + ".", "INFORMATION",
+               MB_OK | MB_ICONINFORMATION);
+  }
+  return PrintOutcome::Printed;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,160 @@
+// Print jobs without a printer: the pages of a printout go to the PDF file the user names,
+// read back with poppler; a refused layout, an abort and a declined name leave no file.
+// The preview shows the same printout one page at a time and can print from there.
+#include "platform/ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "TempDir.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/PrintPreview.h"
+
+namespace platform::ui {
+namespace {
+
+using testsupport::TempDir;
+
+// Three pages, each saying its number; optionally refusing every page size.
+class NumberedPages : public Printout {
+ public:
+  explicit NumberedPages(bool refuse = false) : Printout("Numbered"), refuse_(refuse) {}
+  bool setPrintParams(DeviceContext& dc) override {
+    caps_ = dc.deviceCaps();
+    return !refuse_;
+  }
+  bool hasNextPage(int page) override { return page < 3; }
+  void printPage(int page, DeviceContext& dc) override {
+    asked.push_back(page);
+    dc.selectFont(makeLogFont("Times New Roman", -60));
+    dc.textOut({100, 100}, "Numbered page " + std::to_string(page));
+  }
+  std::string failureText() const override { return "No page fits."; }
+  DeviceCaps caps_{};
+  std::vector<int> asked;
+
+ private:
+  bool refuse_;
+};
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+TEST(PrinterTest, WithoutAPrinterThePagesGoToTheChosenPdf) {
+  testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  testing::UiDriver ui;
+  ui.expectFileDialog("report.pdf");
+  ui.expectMessageBox("INFORMATION");
+  Printer printer;
+  ASSERT_TRUE(printer.printsToFile());
+  EXPECT_GT(printer.pageSize().width, 8 * kReportResolution / 2) << "a whole page at the report resolution";
+  NumberedPages printout;
+  EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Printed);
+  EXPECT_EQ(printout.asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(printout.caps_, (DeviceCaps{kReportResolution, kReportResolution, printer.pageSize()}))
+      << "pages are laid out at the report resolution";
+  ASSERT_EQ(ui.messageBoxes().size(), 1u);
+  EXPECT_NE(ui.messageBoxes()[0].text.find(dir.file("report.pdf")), std::string::npos) << "says where it went";
+  EXPECT_NE(run("pdfinfo report.pdf").find("Pages:           3"), std::string::npos);
+  const std::string text = run("pdftotext report.pdf -");
+  EXPECT_NE(text.find("Numbered page 2"), std::string::npos) << text;
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"report.pdf"}));
+}
+
+TEST(PrinterTest, LandscapeTurnsThePage) {
+  testing::testApplication();
+  testing::UiDriver ui;
+  Printer printer;
+  const Size portrait = printer.pageSize();
+  ASSERT_TRUE(printer.setOrientation(Orientation::Landscape));
+  EXPECT_EQ(printer.orientation(), Orientation::Landscape);
+  EXPECT_GT(printer.pageSize().width, portrait.width);
+}
+
+TEST(PrinterTest, JobsThatDoNotCompleteLeaveNoFile) {
+  testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  {
+    SCOPED_TRACE("name declined");
+    testing::UiDriver ui;
+    ui.expectFileDialog(std::nullopt);
+    Printer printer;
+    NumberedPages printout;
+    EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Cancelled);
+  }
+  {
+    SCOPED_TRACE("name refused by the caller");
+    testing::UiDriver ui;
+    ui.expectFileDialog("DATA.dat");
+    Printer printer;
+    NumberedPages printout;
+    EXPECT_EQ(printer.print(nullptr, printout, [](const std::string&) { return false; }), PrintOutcome::Cancelled);
+  }
+  {
+    SCOPED_TRACE("layout refused");
+    testing::UiDriver ui;
+    ui.expectMessageBox("ERROR").withText("No page fits.");
+    Printer printer;
+    NumberedPages printout(true);
+    EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Failed);
+    EXPECT_TRUE(printout.asked.empty());
+  }
+  {
+    SCOPED_TRACE("the printer cannot start");
+    testing::UiDriver ui;
+    ui.expectFileDialog(dir.file("no-such-folder/report.pdf"));
+    ui.expectMessageBox("ERROR").withText(kPrinterStartFailedText);
+    Printer printer;
+    NumberedPages printout;
+    EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Failed);
+    EXPECT_TRUE(printout.asked.empty());
+  }
+  {
+    SCOPED_TRACE("aborted after the first page");
+    testing::UiDriver ui;
+    ui.expectFileDialog("report.pdf");
+    ui.abortPrintingAfter(1);
+    Printer printer;
+    NumberedPages printout;
+    EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Cancelled);
+    EXPECT_EQ(printout.asked, (std::vector<int>{1}));
+  }
+  EXPECT_TRUE(dir.entries().empty());
+}
+
+TEST(PrinterTest, PreviewShowsPagesOnRequestAndCanPrint) {
+  testing::testApplication();
+  testing::UiDriver ui;
+  std::vector<std::string> pageTexts;
+  ui.expectDialog("PRINT_PREVIEW")
+      .run([&](Dialog& d) {
+        pageTexts.push_back(d.itemText(previewId::pageNumber));
+        EXPECT_FALSE(d.isItemEnabled(previewId::previous));
+        d.send(WM_COMMAND, previewId::next);
+        d.send(WM_COMMAND, previewId::next);
+        pageTexts.push_back(d.itemText(previewId::pageNumber));
+        EXPECT_FALSE(d.isItemEnabled(previewId::next)) << "page 3 is the last";
+        d.send(WM_COMMAND, previewId::previous);
+        pageTexts.push_back(d.itemText(previewId::pageNumber));
+      })
+      .endWith(IDOK);
+  Printer printer;
+  NumberedPages printout;
+  EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Print);
+  EXPECT_EQ(pageTexts, (std::vector<std::string>{"Page 1", "Page 3", "Page 2"}));
+}
+
+}  // namespace
+}  // namespace platform::ui
