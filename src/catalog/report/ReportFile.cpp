@@ -33,8 +33,9 @@ bool isProgramFile(const std::string& name, const std::string& dataFile) {
 
 ReportFileResult writeReportFile(const std::string& name, const std::function<bool(platform::ByteSink&)>& produce,
                                  platform::FileSystem& fs) {
-  return platform::replaceFile(name, platform::Backup::None, produce, fs) ? ReportFileResult::Written
-                                                                         : ReportFileResult::Failed;
+  return platform::replaceFile(name, platform::Backup::None, produce, fs) == platform::SaveResult::Saved
+             ? ReportFileResult::Written
+             : ReportFileResult::Failed;
 }
 
 }  // namespace catalog
