@@ -8,14 +8,6 @@ set -euo pipefail
 tomevox=$1
 make_catalog=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-logs=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work" "$logs"
-}
-trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "${DEBUG_WINDOWS:-}" ]; then xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null; ls -la >&2; fi
@@ -24,7 +16,7 @@ fail() {
 
 # shellcheck source=../support/x-session.sh
 . "$here/../support/x-session.sh"
-start_x_session
+start_acceptance_run
 
 cd "$work"
 "$make_catalog" 40

@@ -10,14 +10,6 @@
 set -euo pipefail
 tomevox=$1
 make_catalog=$2
-work=$(mktemp -d)
-logs=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work" "$logs"
-}
-trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "windows:" >&2
@@ -28,7 +20,7 @@ fail() {
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
-start_x_session
+start_acceptance_run
 
 cd "$work"
 "$make_catalog" 40

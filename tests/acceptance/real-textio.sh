@@ -8,19 +8,11 @@
 set -euo pipefail
 tomevox=$1
 make_catalog=$2
-work=$(mktemp -d)
-logs=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work" "$logs"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$logs/main.log" ] && cat "$logs/main.log" >&2; exit 1; }
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
-start_x_session
+start_acceptance_run
 
 cd "$work"
 records=40

@@ -7,19 +7,11 @@
 set -euo pipefail
 tomevox=$1
 make_catalog=$2
-work=$(mktemp -d)
-logs=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work" "$logs"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$logs/windows.txt" ] && cat "$logs/windows.txt" >&2; exit 1; }
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
-start_x_session
+start_acceptance_run
 
 cd "$work"
 "$make_catalog" 60 15  # "Author 01" to "Author 15", four records each

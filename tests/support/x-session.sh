@@ -1,6 +1,7 @@
-# Sourced by the acceptance tests: starts an X server on a free display with a window
-# manager on it, exports DISPLAY, and records both processes in the caller's `pids` array
-# so that its clean-up ends them.
+# Sourced by the acceptance tests. start_x_session starts an X server on a free display
+# with a window manager on it, exports DISPLAY, and records both processes in the caller's
+# `pids` array so that its clean-up ends them; start_acceptance_run sets up a whole run
+# around it.
 start_x_session() {
   local displayfile
   displayfile=$(mktemp)
@@ -19,4 +20,15 @@ start_x_session() {
   openbox >/dev/null 2>&1 &
   pids+=($!)
   sleep 0.5
+}
+
+# A whole acceptance run: a work folder ($work) and a log folder ($logs), the `pids` array
+# whose processes are ended when the script exits, both folders removed then, and the X
+# session.
+start_acceptance_run() {
+  work=$(mktemp -d)
+  logs=$(mktemp -d)
+  pids=()
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work" "$logs"' EXIT
+  start_x_session
 }
