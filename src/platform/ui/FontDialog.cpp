@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/Fonts.h"
 #include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
@@ -30,12 +31,14 @@ LogFont logFontOf(const QFont& font, const LogFont& start) {
 }  // namespace
 
 std::optional<LogFont> chooseFontDialog(Window* owner, const LogFont& start) {
+  if (programEnding()) return std::nullopt;
   if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->chooseFont(owner, start);
   QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
-  bool accepted = false;
-  const QFont font = QFontDialog::getFont(&accepted, detail::fontOf(start), parent, QStringLiteral("Font"));
-  if (!accepted) return std::nullopt;
-  return logFontOf(font, start);
+  QFontDialog dialog(detail::fontOf(start), parent);
+  dialog.setWindowTitle(QStringLiteral("Font"));
+  const ModalScope level([&dialog] { dialog.reject(); });
+  if (dialog.exec() != QDialog::Accepted || level.endRequested()) return std::nullopt;
+  return logFontOf(dialog.selectedFont(), start);
 }
 
 }  // namespace platform::ui

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/PainterDeviceContext.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -153,6 +154,9 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   const double scale = static_cast<double>(printer.resolution()) / kReportResolution;
   painter.scale(scale, scale);
   AbortDialog abortDialog(parent, printout.title());
+  // The page loop is a modal level: a polite end stops the job after the page being made,
+  // and the program closes only once the job has let go of its printout.
+  const ModalScope level([] {});
   PainterDeviceContext dc(painter);
   dc.setDeviceCaps(deviceCaps());
   bool broken = false;
@@ -160,7 +164,7 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   for (int page = 1;; ++page) {
     printout.printPage(page, dc);
     if (!printout.hasNextPage(page)) break;
-    if (abortDialog.aborted(page)) {
+    if (level.endRequested() || abortDialog.aborted(page)) {
       aborted = true;
       break;
     }

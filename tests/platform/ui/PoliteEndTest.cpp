@@ -11,15 +11,18 @@
 #include <unistd.h>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FontDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalInterceptor.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/ProgramEnd.h"
 
 namespace platform::ui {
@@ -145,6 +148,44 @@ TEST_F(PoliteEndTest, RealFileDialogIsCancelled) {
   setModalInterceptor(driver);
   processEvents();
   EXPECT_EQ(log, std::vector<std::string>{"close"});
+}
+
+TEST_F(PoliteEndTest, RealFontDialogIsCancelled) {
+  ModalInterceptor* driver = setModalInterceptor(nullptr);
+  const std::jthread session = signalLater(SIGINT);
+  EXPECT_EQ(chooseFontDialog(nullptr, makeLogFont("Times New Roman", -20)), std::nullopt);
+  setModalInterceptor(driver);
+  processEvents();
+  EXPECT_EQ(log, std::vector<std::string>{"close"});
+}
+
+// Pages that end the program while the second one is made.
+class EndingPrintout final : public Printout {
+ public:
+  EndingPrintout() : Printout("Ending") {}
+  bool setPrintParams(DeviceContext&) override { return true; }
+  bool hasNextPage(int page) override { return page < 5; }
+  void printPage(int page, DeviceContext&) override {
+    pages.push_back(page);
+    if (page == 2) endProgramPolitely();
+  }
+  std::string failureText() const override { return {}; }
+  std::vector<int> pages;
+};
+
+// A print job is a modal level: it stops after the page being made, and the close waits
+// until the job has let go of its printout.
+TEST_F(PoliteEndTest, APrintJobStopsAndTheCloseWaitsForIt) {
+  testsupport::TempDir dir(testsupport::TempDir::Enter::Yes);
+  ui.expectFileDialog("report.pdf");
+  Printer printer;
+  EndingPrintout printout;
+  EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Cancelled);
+  EXPECT_EQ(printout.pages, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(log.empty()) << "the close ran while the job was printing";
+  processEvents();
+  EXPECT_EQ(log, std::vector<std::string>{"close"});
+  EXPECT_TRUE(dir.entries().empty()) << "a stopped job leaves no file";
 }
 
 TEST_F(PoliteEndTest, WithoutACallbackTheMainWindowClosesAsFromItsSystemMenu) {
