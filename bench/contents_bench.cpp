@@ -2,36 +2,17 @@
 // press in the Find box take. Runs offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench_frame.h"
 #include "catalog/app/MainFrame.h"
 #include "data_largest_catalogue.h"
 #include "platform/testing/UiDriver.h"
 
 namespace {
 
-// One frame on the largest catalogue for the whole run, in a scratch directory.
+// One frame on the largest catalogue for the whole run.
 catalog::MainFrame& largestFrame() {
-  static catalog::MainFrame* frame = [] {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    platform::testing::testApplication();
-    const auto dir = std::filesystem::temp_directory_path() / "tomevox-contents-bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    {
-      databench::QuietNotices notices;
-      catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
-      catalog::CatalogFile file(notices);
-      file.startEmpty();
-      databench::fillLargest(file);
-      file.save();
-    }
-    auto* f = new catalog::MainFrame();  // lives until the process ends
-    f->create();
-    return f;
-  }();
-  return *frame;
+  static catalog::MainFrame& frame = databench::frameOnCatalogue("tomevox-contents-bench", databench::fillLargest);
+  return frame;
 }
 
 void BM_RefreshPage(benchmark::State& state) {

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "bench_frame.h"
 #include "catalog/app/MainFrame.h"
 #include "catalog/summary/SummaryDialog.h"
 #include "data_largest_catalogue.h"
@@ -35,28 +35,14 @@ void fillWithDistinctValues(catalog::CatalogFile& file) {
   }
 }
 
-// One frame on the largest catalogue for the whole run, in a scratch directory.
+// One frame on the largest catalogue for the whole run, shown.
 catalog::MainFrame& largestFrame() {
-  static catalog::MainFrame* frame = [] {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    platform::testing::testApplication();
-    const auto dir = std::filesystem::temp_directory_path() / "tomevox-summary-bench";
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    {
-      databench::QuietNotices notices;
-      catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
-      catalog::CatalogFile file(notices);
-      file.startEmpty();
-      fillWithDistinctValues(file);
-      file.save();
-    }
-    auto* f = new catalog::MainFrame();  // lives until the process ends
-    f->create();
-    f->show();
+  static catalog::MainFrame& frame = [] () -> catalog::MainFrame& {
+    catalog::MainFrame& f = databench::frameOnCatalogue("tomevox-summary-bench", fillWithDistinctValues);
+    f.show();
     return f;
   }();
-  return *frame;
+  return frame;
 }
 
 void BM_SummaryCounts(benchmark::State& state) {
