@@ -23,9 +23,6 @@ inline constexpr int name = 101;    // the name edit of "RPT_SAVE", the name lis
 inline constexpr int remove = 235;  // "&Delete" of "RPT_LOAD"
 }  // namespace templateId
 
-// The most characters a template name can be typed with.
-inline constexpr int kTemplateNameCapacity = 79;
-
 const platform::ui::DialogTemplate& saveTemplateDialog();
 const platform::ui::DialogTemplate& loadTemplateDialog();
 

@@ -72,6 +72,10 @@ DecodedTemplateFile decodeTemplateFile(std::span<const std::uint8_t> bytes, cons
       decoded.error = TemplateFileError::Truncated;
       return decoded;
     }
+    if (name.size() > static_cast<std::size_t>(kTemplateNameCapacity)) {
+      decoded.error = TemplateFileError::NameTooLong;
+      return decoded;
+    }
     (void)decoded.list.insert({std::string(name), std::vector<std::uint8_t>(body.begin(), body.end())});
   }
   (void)reader.u8();  // the duplicates byte: names never repeat

@@ -28,6 +28,9 @@ struct StoredTemplate {
   std::vector<std::uint8_t> body;   // exactly bodySize bytes of the kind's own form
 };
 
+// The most characters a template name can have: what its name edit takes.
+inline constexpr int kTemplateNameCapacity = 79;
+
 class TemplateList {
  public:
   // The most templates a stored collection can count.
@@ -63,6 +66,7 @@ enum class TemplateFileError {
   Truncated,        // the file ends inside a template or before the duplicates byte
   CountOutOfRange,  // a negative count
   BadTypeTag,       // a template does not carry the kind's type tag
+  NameTooLong,      // a name longer than kTemplateNameCapacity
 };
 
 struct DecodedTemplateFile {

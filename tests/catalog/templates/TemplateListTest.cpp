@@ -72,6 +72,9 @@ TEST(TemplateListTest, DamagedFilesKeepWhatWasReadWhole) {
   badTag[16] = 0x93;
   Bytes negativeCount = kTwoTemplates;
   negativeCount[1] = 0x80;
+  Bytes longName = {2, 0, 2, 0, 1, 0, 0x92, 0x10, 80, 0};
+  longName.insert(longName.end(), 80, 'n');
+  longName.insert(longName.end(), {1, 2, 0});
   Bytes repeated = {2, 0, 2, 0, 1, 0, 0x92, 0x10, 1, 0, 'a', 1, 2, 0x92, 0x10, 1, 0, 'A', 3, 4, 0};
   const Case cases[] = {
       {"empty file", {}, TemplateFileError::Truncated, {}},
@@ -80,6 +83,7 @@ TEST(TemplateListTest, DamagedFilesKeepWhatWasReadWhole) {
       {"no duplicates byte", noDuplicatesByte, TemplateFileError::Truncated, {"bright", "Dusk"}},
       {"wrong type tag", badTag, TemplateFileError::BadTypeTag, {"Dusk"}},
       {"negative count", negativeCount, TemplateFileError::CountOutOfRange, {}},
+      {"a name longer than can be typed", longName, TemplateFileError::NameTooLong, {}},
       {"a name repeated in another case", repeated, TemplateFileError::None, {"a"}},
       {"huge count, few bytes", {0xFF, 0x7F, 1, 0, 1, 0}, TemplateFileError::Truncated, {}},
   };
