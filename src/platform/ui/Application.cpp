@@ -36,6 +36,18 @@ extern "C" void onPoliteEndSignal(int) {
   errno = saved;
 }
 
+// Qt's application, with right clicks taken before Qt's mouse handling gives the
+// clicked widget the focus (Routed.h).
+class ProgramQtApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (detail::deliverRightButton(receiver, event)) return true;
+    return QApplication::notify(receiver, event);
+  }
+};
+
 }  // namespace
 
 struct Application::Impl {
@@ -92,7 +104,7 @@ struct Application::Impl {
 };
 
 Application::Application(std::string_view name, int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-  impl_->app = std::make_unique<QApplication>(argc, argv);
+  impl_->app = std::make_unique<ProgramQtApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);

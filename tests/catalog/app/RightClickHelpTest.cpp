@@ -121,6 +121,17 @@ TEST_F(RightClickHelpTest, TheFocusedButtonLooksAndActsAsTheDefault) {
   EXPECT_EQ(contents().catalog().letter('A').at(0).title(), "Anna");  // Cancel, not OK, was pressed
 }
 
+TEST_F(RightClickHelpTest, TheNextCommandActsOnTheEntryChosenBeforeARightClick) {
+  writeCatalog({"Anna|Tolstoy|Novel", "Awake|Zilles|Essay"});
+  startProgram();
+  click(contents(), catalog::bookId::firstCell);  // Anna
+  ui.expectDialog("640").endWith(IDCANCEL);       // Escape
+  rightClick(contents(), catalog::bookId::firstCell + 3);
+  ui.expectMessageBox("CONFIRM").answer(IDYES);
+  click(contents(), catalog::bookId::remove);
+  EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Awake"}));
+}
+
 TEST_F(RightClickHelpTest, ADropDownOpensOneHelpDialogAtATime) {
   writeCatalog({"Anna|Tolstoy|Novel"});
   startProgram();

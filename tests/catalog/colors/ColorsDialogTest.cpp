@@ -97,6 +97,19 @@ TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
   EXPECT_EQ(colorScheme(), distinctScheme());
 }
 
+TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    rightClickItem(d, colorsId::elements, 8);
+    rightClickItem(d, colorsId::swatches, 3);
+    EXPECT_EQ(list(d, colorsId::elements).selectedIndex(), 0);
+    EXPECT_EQ(list(d, colorsId::swatches).selectedIndex(), distinctScheme()[0]);
+    EXPECT_EQ(focusedId(), colorsId::elements);
+    click(d, IDOK);
+  });
+  EXPECT_TRUE(changeColors(frame));
+  EXPECT_EQ(colorScheme(), distinctScheme());
+}
+
 TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {
   ui.expectDialog("COLORS_DLG").run([&](Dialog& d) {
     clickItem(d, colorsId::elements, 1);

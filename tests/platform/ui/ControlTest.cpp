@@ -35,6 +35,7 @@ constexpr ControlTemplate kControls[] = {
     {170, ControlKind::PushButton, "A", 170, 2, 11, 9, style::TabStop, 0},
     {211, ControlKind::ComboBox, nullptr, 7, 40, 100, 60, style::TabStop | style::Sorted, 40},
     {235, ControlKind::ListBox, nullptr, 7, 110, 100, 60, style::TabStop | style::Sorted | style::MultipleSelection, 0},
+    {236, ControlKind::ListBox, nullptr, 110, 110, 80, 60, style::TabStop, 0},
     {803, ControlKind::Custom, "Button", 162, 2, 14, 15, 0, 0},
 };
 constexpr DialogTemplate kTemplate{"BOOK_DLG", nullptr, 0, 0, 200, 180, "MS Sans Serif", 8, kControls, true,
@@ -197,6 +198,31 @@ TEST_F(ControlTest, DoubleAndRightClicksReachTheControl) {
   doubleClick(book, 601);
   EXPECT_EQ(book.userMessages.back(), (std::pair<Message, WParam>{WM_USER + 7, 601}));
   rightClick(book, 601);
+  EXPECT_EQ(cell.rightClicks, 1);
+}
+
+TEST_F(ControlTest, RightClicksLeaveFocusSelectionAndCaretAsTheyWere) {
+  ListBox single(book, 236);
+  ListBox several(book, 235);
+  for (ListBox* list : {&single, &several}) {
+    for (const char* name : {"Essay", "Novel", "Poetry"}) list->addString(name);
+  }
+  single.setSelectedIndex(0);
+  several.select(0);
+  cell.setText("Dune Messiah");
+  cell.setFocus();
+  processEvents();
+  cell.setCaretPosition(4);
+
+  rightClickItem(book, 236, 2);
+  rightClickItem(book, 235, 2);
+  rightClick(book, 170);
+  rightClick(book, 211);
+  rightClick(book, 601);
+  EXPECT_EQ(focusedId(), 601);
+  EXPECT_EQ(cell.selection(), (TextSelection{4, 4}));
+  EXPECT_EQ(single.selectedIndex(), 0);
+  EXPECT_EQ(several.selectedIndices(), (std::vector<int>{0}));
   EXPECT_EQ(cell.rightClicks, 1);
 }
 
