@@ -14,6 +14,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/DisabledText.h"
 #include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
@@ -108,6 +109,7 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(new detail::ReadableDisabledTextStyle);
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });
