@@ -15,7 +15,7 @@ Result HelpButton::message(Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_PAINT: {
       WindowPaint dc(*this);
-      const FaceState state = isPushed() ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
+      const FaceState state = isPushed() || latched_ ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
       paintButtonFace(dc, clientRect(), caption(), glyphOf(id()), state, isEnabled());
       if (isDefault()) {
         // The default-button look: a black frame around the face.
@@ -51,6 +51,12 @@ Result HelpButton::message(Message message, WParam wParam, LParam lParam) {
       break;
   }
   return result;
+}
+
+void HelpButton::setLatched(bool latched) {
+  if (latched_ == latched) return;
+  latched_ = latched;
+  invalidate();
 }
 
 Result HelpButton::dialogCode(Result defaultCode) {

@@ -19,12 +19,16 @@ class HelpButton : public platform::ui::Button {
 
   HelpLink& help() { return help_; }
   bool hasDefaultLook() const { return defaultLook_; }
+  // A latched button shows its face pressed, as a toggle that is on.
+  void setLatched(bool latched);
+  bool isLatched() const { return latched_; }
 
  private:
   platform::ui::Result dialogCode(platform::ui::Result defaultCode);
 
   HelpLink help_;
   bool defaultLook_ = false;
+  bool latched_ = false;
 };
 
 }  // namespace catalog

@@ -87,8 +87,9 @@ Result HelpDialog::message(Message message, WParam wParam, LParam lParam) {
   return Dialog::message(message, wParam, lParam);
 }
 
-void showHelpDialog(Window& parent, std::string_view resource) {
-  const DialogTemplate* help = helpDialogTemplate(resource);
+void showHelpDialog(Window& parent, std::string_view resource, std::string_view note) {
+  const std::unique_ptr<HelpResource> withNote = note.empty() ? nullptr : helpWithNote(resource, note);
+  const DialogTemplate* help = withNote != nullptr ? &withNote->dialog() : helpDialogTemplate(resource);
   if (help == nullptr) return;
   HelpDialog dialog(parent, *help);
   (void)dialog.execute();

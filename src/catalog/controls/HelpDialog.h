@@ -41,7 +41,8 @@ class HelpDialog : public platform::ui::Dialog {
   std::unique_ptr<ShadowStrip> rightShadow_;
 };
 
-// Runs the help dialog `resource` modally over `parent`; nothing for an unknown resource.
-void showHelpDialog(platform::ui::Window& parent, std::string_view resource);
+// Runs the help dialog `resource` modally over `parent`, with `note` as the last paragraph
+// when it is not empty; nothing for an unknown resource.
+void showHelpDialog(platform::ui::Window& parent, std::string_view resource, std::string_view note = {});
 
 }  // namespace catalog
