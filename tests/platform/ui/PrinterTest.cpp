@@ -28,6 +28,7 @@ class NumberedPages : public Printout {
     return !refuse_;
   }
   bool hasNextPage(int page) override { return page < 3; }
+  int pageCount() override { return 3; }
   void printPage(int page, DeviceContext& dc) override {
     asked.push_back(page);
     dc.selectFont(makeLogFont("Times New Roman", -60));
@@ -63,6 +64,7 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheChosenPdf) {
   NumberedPages printout;
   EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Printed);
   EXPECT_EQ(printout.asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ui.printingProgress(), (std::vector<std::string>{"Printing page 2 of 3", "Printing page 3 of 3"}));
   EXPECT_EQ(printout.caps_, (DeviceCaps{kReportResolution, kReportResolution, printer.pageSize()}))
       << "pages are laid out at the report resolution";
   ASSERT_EQ(ui.messageBoxes().size(), 1u);
@@ -112,10 +114,11 @@ TEST(PrinterTest, JobsThatDoNotCompleteLeaveNoFile) {
     EXPECT_TRUE(printout.asked.empty());
   }
   {
-    SCOPED_TRACE("the printer cannot start");
+    SCOPED_TRACE("a folder that cannot be written");
     testing::UiDriver ui;
     ui.expectFileDialog(dir.file("no-such-folder/report.pdf"));
-    ui.expectMessageBox("ERROR").withText(kPrinterStartFailedText);
+    ui.expectMessageBox("ERROR").withText("The report could not be written to " + dir.file("no-such-folder") +
+                                          ": No such file or directory.");
     Printer printer;
     NumberedPages printout;
     EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Failed);
