@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <cstdio>
 #include <memory>
 
 #include "TempDir.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/PrintPreview.h"
+#include "platform/ui/detail/DialogData.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
 namespace {
@@ -156,7 +163,68 @@ TEST(PrinterTest, PreviewShowsPagesOnRequestAndCanPrint) {
   Printer printer;
   NumberedPages printout;
   EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Print);
-  EXPECT_EQ(pageTexts, (std::vector<std::string>{"Page 1", "Page 3", "Page 2"}));
+  EXPECT_EQ(pageTexts, (std::vector<std::string>{"Page 1 of 3", "Page 3 of 3", "Page 2 of 3"}));
+}
+
+// How many pixels of row `y` of the page view are the page's white.
+int whiteInRow(QWidget* view, int y) {
+  const QImage picture = view->grab().toImage();
+  int white = 0;
+  for (int x = 0; x < picture.width(); ++x) white += picture.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+  return white;
+}
+
+TEST(PrinterTest, PreviewZoomsGoesToAnyPageAndKeepsItsSize) {
+  testing::testApplication();
+  testing::UiDriver ui;
+  Printer printer;
+  NumberedPages printout;
+  ui.expectDialog("PRINT_PREVIEW")
+      .run([&](Dialog& d) {
+        QWidget* surface = detail::widgetOf(d);
+        QWidget* view = d.data().item(previewId::page)->widget;
+        surface->resize(1200, 700);
+        testing::processEvents();
+        EXPECT_GT(view->width(), 900) << "the page view grows with the window";
+        const int fitPage = whiteInRow(view, view->height() / 2);
+        d.send(WM_COMMAND, previewId::fitWidth);
+        const int fitWidth = whiteInRow(view, 20);
+        EXPECT_GT(fitWidth, view->width() - 20);
+        EXPECT_LT(fitPage, fitWidth / 2);
+        testing::pressKey('0', ControlKey);  // back to the whole page
+        EXPECT_EQ(whiteInRow(view, view->height() / 2), fitPage);
+        testing::pressKey(VK_OEM_MINUS, ControlKey);
+        EXPECT_LT(whiteInRow(view, view->height() / 2), fitPage);
+        testing::pressKey(VK_OEM_PLUS, ControlKey);
+        EXPECT_EQ(whiteInRow(view, view->height() / 2), fitPage);
+
+        d.send(WM_COMMAND, previewId::last);
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 3 of 3");
+        testing::pressKey(VK_PRIOR);
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 2 of 3");
+        d.send(WM_COMMAND, previewId::first);
+        EXPECT_FALSE(d.isItemEnabled(previewId::first));
+        struct Case {
+          const char* typed;
+          const char* shown;
+        };
+        for (const Case& c : {Case{"3", "Page 3 of 3"}, Case{"2", "Page 2 of 3"}, Case{"99", "Page 3 of 3"},
+                              Case{"x", "Page 3 of 3"}, Case{"0", "Page 3 of 3"}}) {
+          SCOPED_TRACE(c.typed);
+          d.setItemText(previewId::pageBox, c.typed);
+          d.send(WM_COMMAND, previewId::go);
+          EXPECT_EQ(d.itemText(previewId::pageNumber), c.shown);
+        }
+      })
+      .endWith(IDCANCEL);
+  EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Close);
+  // Pages are drawn only when shown, whatever the moves in between.
+  for (int page : printout.asked) EXPECT_TRUE(page >= 1 && page <= 3);
+
+  QSize reopened;
+  ui.expectDialog("PRINT_PREVIEW").run([&](Dialog& d) { reopened = detail::widgetOf(d)->size(); }).endWith(IDCANCEL);
+  EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Close);
+  EXPECT_EQ(reopened, QSize(1200, 700));
 }
 
 }  // namespace
