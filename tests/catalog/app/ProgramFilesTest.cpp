@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "catalog/controls/BookSpine.h"
 #include "platform/testing/UiDriver.h"
@@ -16,4 +18,16 @@ TEST(ProgramFiles, TheBuiltProgramFindsItsPicturesAndHelpBesideItself) {
   platform::ui::setResourceDirectory(programDir + "/resources");
   EXPECT_TRUE(platform::ui::hasBitmap(catalog::BookSpine::kPicture));
   platform::ui::setResourceDirectory(before);
+}
+
+TEST(ProgramFiles, TheHelpDocumentHasASectionOnEveryDialogOfTheContentsWindow) {
+  std::ifstream in(std::string(TOMEVOX_PROGRAM_DIR) + "/tomevox.hlp");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string help = text.str();
+  for (const char* section : {"filters", "colors", "print", "summary", "lists", "search", "export-import"}) {
+    SCOPED_TRACE(section);
+    EXPECT_NE(help.find("<h2 id=\"" + std::string(section) + "\">"), std::string::npos);
+    EXPECT_NE(help.find("<a href=\"#" + std::string(section) + "\">"), std::string::npos) << "listed in the contents";
+  }
 }
