@@ -81,6 +81,18 @@ TEST_F(SummaryWindowsTest, CountsTheRecordsPerAuthorWhileTheContentsWindowWaits)
   EXPECT_TRUE(contents().isEnabled());
 }
 
+TEST_F(SummaryWindowsTest, NamesCutShortEndInAnEllipsisAndAreWholeInTheirTips) {
+  writeCatalog(byAuthors({"Alexandrovich Petrov", "Alexandrovich Pavlov", "Smith"}));
+  startProgram();
+  SummaryDialog& summary = openSummary();
+  EXPECT_EQ(column(summary, summaryId::names), "Alexandrovich P\x85\r\nAlexandrovich P\x85\r\nSmith\r\n");
+  auto& names = dynamic_cast<platform::ui::Edit&>(*summary.control(summaryId::names));
+  EXPECT_EQ(names.lineTip(0), "Alexandrovich Pavlov");
+  EXPECT_EQ(names.lineTip(1), "Alexandrovich Petrov");
+  EXPECT_EQ(names.lineTip(2), "");
+  click(summary, IDOK);
+}
+
 TEST_F(SummaryWindowsTest, TheNamesAndCountsScrollWithThePercentages) {
   writeCatalog(byAuthors(numberedAuthors(60)));
   startProgram();
