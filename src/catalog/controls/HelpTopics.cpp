@@ -1,6 +1,8 @@
 #include "catalog/controls/HelpTopics.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -118,6 +120,10 @@ constexpr Topic kTopics[] = {
 constexpr int kWidth = 190;
 constexpr int kCharsPerLine = 42;  // of the dialog's font across the panel
 constexpr int kLineHeight = 9;
+// Dialog units a caption takes per character in the window system's bold title font, and
+// what its title bar keeps for the close box and the margins.
+constexpr int kCaptionCharWidth = 6;
+constexpr int kTitleBarButtons = 40;
 
 // The lines `text` takes across the panel, paragraphs counted apart.
 int linesOf(std::string_view text) {
@@ -135,14 +141,17 @@ int linesOf(std::string_view text) {
 
 HelpResource::HelpResource(const char* name, const char* caption, std::string text) : text_(std::move(text)) {
   const int textHeight = linesOf(text_) * kLineHeight;
+  // Wide enough for the whole caption, which the window system would cut.
+  const int width = std::max<int>(kWidth, kCaptionCharWidth * static_cast<int>(std::strlen(caption)) + kTitleBarButtons);
+  const int slack = (width - kWidth) / 2;
   controls_ = {{
-      {101, ControlKind::ShadedPanel, nullptr, 4, 4, kWidth - 8, textHeight + 12, 0},
-      {-1, ControlKind::Static, text_.c_str(), 10, 10, kWidth - 20, textHeight, style::NoPrefix},
-      {IDOK, ControlKind::PushButton, "OK", kWidth / 2 - 18, textHeight + 22, 36, 16,
+      {101, ControlKind::ShadedPanel, nullptr, 4, 4, width - 8, textHeight + 12, 0},
+      {-1, ControlKind::Static, text_.c_str(), 10 + slack, 10, kWidth - 20, textHeight, style::NoPrefix},
+      {IDOK, ControlKind::PushButton, "OK", width / 2 - 18, textHeight + 22, 36, 16,
        style::DefaultButton | style::TabStop},
   }};
   dialog_ = DialogTemplate{
-      .name = name, .caption = caption, .x = 30, .y = 30, .w = kWidth, .h = textHeight + 44, .controls = controls_};
+      .name = name, .caption = caption, .x = 30, .y = 30, .w = width, .h = textHeight + 44, .controls = controls_};
 }
 
 namespace {

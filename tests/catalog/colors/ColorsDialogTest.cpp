@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QListWidget>
+
 #include "TempDir.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/templates/TemplateDialogs.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OwnerDraw.h"
+#include "platform/ui/detail/DialogData.h"
 
 namespace catalog {
 namespace {
@@ -108,6 +112,19 @@ TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
   });
   EXPECT_TRUE(changeColors(frame));
   EXPECT_EQ(colorScheme(), distinctScheme());
+}
+
+TEST_F(ColorsDialogTest, EveryElementsNameShowsWhole) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    auto* elements = qobject_cast<QListWidget*>(d.data().item(colorsId::elements)->widget.data());
+    ASSERT_NE(elements, nullptr);
+    const QFontMetrics metrics(elements->font());
+    for (int i = 0; i < elements->count(); ++i) {
+      SCOPED_TRACE(elements->item(i)->text().toStdString());
+      EXPECT_LE(metrics.horizontalAdvance(elements->item(i)->text()) + 8, elements->viewport()->width());
+    }
+  }).endWith(IDCANCEL);
+  EXPECT_FALSE(changeColors(frame));
 }
 
 TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {
