@@ -176,6 +176,12 @@ TEST_F(SummaryWindowsTest, TheChartOpensWithBarsAndSwitchesToThePieAndBack) {
   EXPECT_FALSE(chart.pieShown());
   EXPECT_FALSE(chart.chart().showPercent());  // the kind changes, the legend's choice stays
   EXPECT_EQ(chart.button(chartId::kind)->caption(), "&Pie");
+  // Laid out from the client area, again on every resize.
+  EXPECT_EQ(chart.chart().size(), chart.clientRect().size());
+  const platform::ui::Rect outer = chart.windowRect();
+  chart.moveWindow({outer.left, outer.top, outer.right + 40, outer.bottom + 30}, platform::ui::Repaint::Yes);
+  processEvents();
+  EXPECT_EQ(chart.chart().size(), chart.clientRect().size());
 
   // While the chart is open the list stays as the chart shows it.
   click(summary, summaryId::firstField + 1);
