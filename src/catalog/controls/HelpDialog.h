@@ -13,7 +13,8 @@ namespace catalog {
 // A captionless gray strip at a place on the screen.
 class ShadowStrip : public platform::ui::Window {
  public:
-  explicit ShadowStrip(const platform::ui::Rect& screenRect);
+  // Stacked with `dialog`, whose shadow it is.
+  ShadowStrip(const platform::ui::Window& dialog, const platform::ui::Rect& screenRect);
   ~ShadowStrip() override;
 
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,

@@ -10,6 +10,7 @@
 #include "catalog/controls/HelpTopics.h"
 #include "catalog/details/DetailDialog.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 using namespace platform::ui;
 using namespace platform::testing;
@@ -27,6 +28,9 @@ class RightClickHelpTest : public testsupport::CatalogFixture {
       auto& shown = dynamic_cast<catalog::HelpDialog&>(d);
       ASSERT_NE(shown.bottomShadow(), nullptr);
       ASSERT_NE(shown.rightShadow(), nullptr);
+      // Stacked with their dialog from the first show, not with the program's hidden window.
+      for (const Window* strip : {static_cast<const Window*>(shown.bottomShadow()), static_cast<const Window*>(shown.rightShadow())})
+        EXPECT_EQ(detail::widgetOf(*strip)->parentWidget(), detail::widgetOf(shown));
     }).endWith(IDOK);
     where();
     ASSERT_EQ(ui.dialogsShown().size(), before + 1);
