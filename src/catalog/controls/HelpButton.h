@@ -4,11 +4,11 @@
 #pragma once
 
 #include "catalog/controls/HelpLink.h"
-#include "platform/ui/Button.h"
+#include "catalog/controls/FaceButton.h"
 
 namespace catalog {
 
-class HelpButton : public platform::ui::Button {
+class HelpButton : public FaceButton {
  public:
   // The help dialog is the control's own id unless set otherwise.
   HelpButton(platform::ui::Dialog& parent, int id);
@@ -19,16 +19,12 @@ class HelpButton : public platform::ui::Button {
 
   HelpLink& help() { return help_; }
   bool hasDefaultLook() const { return defaultLook_; }
-  // A latched button shows its face pressed, as a toggle that is on.
-  void setLatched(bool latched);
-  bool isLatched() const { return latched_; }
 
  private:
   platform::ui::Result dialogCode(platform::ui::Result defaultCode);
 
   HelpLink help_;
   bool defaultLook_ = false;
-  bool latched_ = false;
 };
 
 }  // namespace catalog

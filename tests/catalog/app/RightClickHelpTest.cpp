@@ -5,6 +5,8 @@
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/controls/ButtonFace.h"
+#include "catalog/controls/FaceButton.h"
 #include "catalog/controls/HelpButton.h"
 #include "catalog/controls/HelpDialog.h"
 #include "catalog/controls/HelpTopics.h"
@@ -80,6 +82,23 @@ TEST_F(RightClickHelpTest, TheHelpButtonsOfTheListDialogsOpenTheirHelp) {
   ui.expectDialog("FILTERS_DLG").run([&](Dialog& d) { expectHelp("FILTERS_HLP", [&] { click(d, 998); }); }).endWith(IDCANCEL);
   click(contents(), catalog::bookId::filters);
   ui.expectDialog("CATEGORIES_DLG").run([&](Dialog& d) { expectHelp("LIST_HLP", [&] { click(d, 998); }); }).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::lists);
+}
+
+TEST_F(RightClickHelpTest, TheListDialogsButtonsWearTheProgramsFaces) {
+  writeCatalog({"Anna|Tolstoy|Novel"});
+  startProgram();
+  const auto expectFaces = [](Dialog& d) {
+    for (int id : {IDOK, IDCANCEL, 235, 237}) {
+      SCOPED_TRACE(id);
+      auto* face = dynamic_cast<catalog::FaceButton*>(d.control(id));
+      ASSERT_NE(face, nullptr);
+      EXPECT_NE(catalog::glyphOf(id), catalog::Glyph::None);
+    }
+  };
+  ui.expectDialog("FILTERS_DLG").run(expectFaces).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::filters);
+  ui.expectDialog("CATEGORIES_DLG").run(expectFaces).endWith(IDCANCEL);
   click(contents(), catalog::bookId::lists);
 }
 
