@@ -11,12 +11,19 @@ const QColor kHighlight(255, 255, 255);
 }  // namespace
 
 void drawDisabledText(QPainter& painter, const QRect& rect, int flags, const QString& text) {
-  const QPen saved = painter.pen();
+  const QPen savedPen = painter.pen();
+  const QFont savedFont = painter.font();
+  // Whole pixels, as the platform drew it: smoothed, thin strokes of grey fade into the
+  // panel and the highlight.
+  QFont crisp = savedFont;
+  crisp.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(crisp);
   painter.setPen(kHighlight);
   painter.drawText(rect.translated(1, 1), flags, text);
   painter.setPen(kGrayText);
   painter.drawText(rect, flags, text);
-  painter.setPen(saved);
+  painter.setFont(savedFont);
+  painter.setPen(savedPen);
 }
 
 void ReadableDisabledTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
