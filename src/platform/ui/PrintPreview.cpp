@@ -66,6 +66,8 @@ std::optional<QSize>& rememberedSize() {
 }
 
 enum class Fit { Page, Width, Zoomed };
+// Whether a page is shown from its top or scrolled to its bottom (coming back to it).
+enum class FromBottom { No, Yes };
 
 // Where the page lies in the view: its scale (view pixels per report unit) and offsets.
 struct PageGeometry {
@@ -103,9 +105,9 @@ class PageView : public Control {
   PageView(Dialog& dialog, Printout& printout, const DeviceCaps& caps)
       : Control(dialog, previewId::page), printout_(printout), caps_(caps) {}
 
-  void showPage(int n, bool fromBottom) {
+  void showPage(int n, FromBottom fromBottom) {
     pageNumber_ = n;
-    scrollY_ = fromBottom ? maxScroll() : 0;
+    scrollY_ = fromBottom == FromBottom::Yes ? maxScroll() : 0;
     invalidate();
   }
   void setFit(Fit fit) {
@@ -131,7 +133,6 @@ class PageView : public Control {
     invalidate();
     return scrollY_ != before;
   }
-  Fit fit() const { return fit_; }
   PageGeometry geometry() const {
     const Size view = size();
     const Size page = caps_.area;
@@ -205,16 +206,35 @@ class PreviewDialog : public Dialog {
 
   void command(int id) override {
     switch (id) {
-      case previewId::first: return showPage(1);
-      case previewId::previous: return page_ > 1 ? showPage(page_ - 1) : void();
-      case previewId::next: return printout_.hasNextPage(page_) ? showPage(page_ + 1) : void();
-      case previewId::last: return showPage(lastPage());
-      case previewId::go: return goToTypedPage();
-      case previewId::fitPage: return view_.setFit(Fit::Page);
-      case previewId::fitWidth: return view_.setFit(Fit::Width);
-      case previewId::zoomIn: return view_.zoom(1);
-      case previewId::zoomOut: return view_.zoom(-1);
-      default: Dialog::command(id);
+      case previewId::first:
+        showPage(1);
+        break;
+      case previewId::previous:
+        if (page_ > 1) showPage(page_ - 1);
+        break;
+      case previewId::next:
+        if (printout_.hasNextPage(page_)) showPage(page_ + 1);
+        break;
+      case previewId::last:
+        showPage(lastPage());
+        break;
+      case previewId::go:
+        goToTypedPage();
+        break;
+      case previewId::fitPage:
+        view_.setFit(Fit::Page);
+        break;
+      case previewId::fitWidth:
+        view_.setFit(Fit::Width);
+        break;
+      case previewId::zoomIn:
+        view_.zoom(1);
+        break;
+      case previewId::zoomOut:
+        view_.zoom(-1);
+        break;
+      default:
+        Dialog::command(id);
     }
   }
 
@@ -246,10 +266,13 @@ class PreviewDialog : public Dialog {
   };
 
   void wheel(int notches, bool zoom) {
-    if (zoom) return view_.zoom(notches);
-    if (view_.scroll(-notches * kWheelStep)) return;
-    if (notches < 0 && printout_.hasNextPage(page_)) showPage(page_ + 1);
-    else if (notches > 0 && page_ > 1) showPage(page_ - 1, true);
+    if (zoom) {
+      view_.zoom(notches);
+    } else if (!view_.scroll(-notches * kWheelStep)) {
+      // At the page's end the wheel goes on to the next page (or back to the previous).
+      if (notches < 0 && printout_.hasNextPage(page_)) showPage(page_ + 1);
+      else if (notches > 0 && page_ > 1) showPage(page_ - 1, FromBottom::Yes);
+    }
   }
 
   void addShortcut(const QKeySequence& keys, std::function<void()> action) {
@@ -297,7 +320,7 @@ class PreviewDialog : public Dialog {
     }
   }
 
-  void showPage(int n, bool fromBottom = false) {
+  void showPage(int n, FromBottom fromBottom = FromBottom::No) {
     page_ = n;
     view_.showPage(n, fromBottom);
     std::string where = "Page " + std::to_string(n);
