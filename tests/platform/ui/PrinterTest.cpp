@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdio>
@@ -197,6 +199,16 @@ TEST(PrinterTest, PreviewZoomsGoesToAnyPageAndKeepsItsSize) {
         EXPECT_LT(whiteInRow(view, view->height() / 2), fitPage);
         testing::pressKey(VK_OEM_PLUS, ControlKey);
         EXPECT_EQ(whiteInRow(view, view->height() / 2), fitPage);
+
+        // At fit-width the page is taller than the view: the wheel scrolls it, then turns it.
+        d.send(WM_COMMAND, previewId::fitWidth);
+        for (int notch = 0; notch < 40 && d.itemText(previewId::pageNumber) == "Page 1 of 3"; ++notch) {
+          QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(view, &wheel);
+          EXPECT_TRUE(notch > 0 || d.itemText(previewId::pageNumber) == "Page 1 of 3") << "the first notch scrolls";
+        }
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 2 of 3");
 
         d.send(WM_COMMAND, previewId::last);
         EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 3 of 3");
