@@ -65,7 +65,8 @@ ColorsDialog::ColorsDialog(Window& parent)
     : Dialog(&parent, kTemplate),
       working_(colorScheme()),
       elements_(std::make_unique<ReportingList>(*this, colorsId::elements)),
-      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)) {}
+      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)),
+      faces_(faceButtons(*this, {IDOK, IDCANCEL})) {}
 
 ColorsDialog::~ColorsDialog() = default;
 

@@ -114,8 +114,9 @@ TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
   EXPECT_EQ(colorScheme(), distinctScheme());
 }
 
-TEST_F(ColorsDialogTest, EveryElementsNameShowsWhole) {
+TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<FaceButton*>(d.control(id)), nullptr) << id;
     auto* elements = qobject_cast<QListWidget*>(d.data().item(colorsId::elements)->widget.data());
     ASSERT_NE(elements, nullptr);
     const QFontMetrics metrics(elements->font());
