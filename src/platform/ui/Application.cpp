@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QTimer>
 #include <csignal>
 #include <fcntl.h>
@@ -109,7 +110,8 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setStyle(new detail::ReadableDisabledTextStyle);
+  // Whatever style Qt chose (a user's QT_STYLE_OVERRIDE included), with readable disabled text.
+  QApplication::setStyle(new detail::ReadableDisabledTextStyle(QApplication::style()->name()));
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });

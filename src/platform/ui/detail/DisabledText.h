@@ -4,20 +4,21 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QString>
 
 class QPainter;
 class QRect;
-class QString;
 
 namespace platform::ui::detail {
 
 // Draws `text` disabled into `rect` with the QPainter::drawText `flags`.
 void drawDisabledText(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
-// The application's style: Qt's own, with disabled labels of buttons, check boxes and
-// radio buttons drawn by drawDisabledText.
+// The application's style: Qt's own (the style named `base`), with disabled labels of
+// buttons, check boxes and radio buttons drawn by drawDisabledText.
 class ReadableDisabledTextStyle : public QProxyStyle {
  public:
+  explicit ReadableDisabledTextStyle(const QString& base) : QProxyStyle(base) {}
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
