@@ -10,7 +10,7 @@ constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::ShadedPanel, nullptr, 6, 6, 169, 150, 0},
     // Picture 1320, 230 x 105 pixels: the program's name beside its book spine.
     {320, ControlKind::Picture, nullptr, 13, 12, 154, 65, 0},
-    {-1, ControlKind::Static, "Catalog of books, magazines and articles\n\nVersion 4.3", 12, 96, 157, 40,
+    {-1, ControlKind::Static, "TOMEVOX\n\nCatalog of books, magazines and articles\n\nVersion 4.3", 12, 86, 157, 60,
      style::Centered | style::NoPrefix},
     {-1, ControlKind::Divider, nullptr, 0, 162, 181, 2, 0},
     {IDOK, ControlKind::PushButton, "&OK", 72, 172, 36, 18, style::DefaultButton | style::TabStop},
