@@ -21,7 +21,6 @@ inline catalog::MainFrame& frameOnCatalogue(const char* scratch, void (*fill)(ca
   std::filesystem::current_path(dir);
   {
     QuietNotices notices;
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     catalog::CatalogFile file(notices);
     file.startEmpty();
     fill(file);

@@ -41,7 +41,6 @@ catalog::CatalogFile& largest() {
   static databench::QuietNotices notices;
   static catalog::CatalogFile catalog(notices);
   static const bool filled = [] {
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     catalog.startEmpty();
     databench::fillLargest(catalog);
     return true;

@@ -35,7 +35,6 @@ const std::filesystem::path& scratch() {
 catalog::CatalogFile& largest() {
   static databench::QuietNotices notices;
   static catalog::CatalogFile* catalog = [] {
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     auto* file = new catalog::CatalogFile(notices);
     databench::fillLargest(*file);
     return file;

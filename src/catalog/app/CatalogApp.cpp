@@ -1,9 +1,6 @@
 #include "catalog/app/CatalogApp.h"
 
 #include "catalog/app/Hotkeys.h"
-#include "catalog/colors/ColorScheme.h"
-#include "catalog/data/CatalogFile.h"
-#include "catalog/data/DataFileLock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDump.h"
 
@@ -17,18 +14,11 @@ CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
   installWindowDump("TOMEVOX_WINDOW_DUMP");
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
-  if (acquireSingleInstance(kName) && lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()))) {
-    initFirstInstance();
-  }
+  firstInstance_ = acquireSingleInstance(kName) && session_.lockDataFile();
   startInstance();
 }
 
 CatalogApp::~CatalogApp() = default;
-
-void CatalogApp::initFirstInstance() {
-  firstInstance_ = true;
-  LoadColorScheme();
-}
 
 void CatalogApp::startInstance() {
   createMainWindow();
@@ -38,7 +28,7 @@ void CatalogApp::startInstance() {
 
 void CatalogApp::createMainWindow() {
   if (!firstInstance_) return;
-  frame_ = std::make_unique<MainFrame>(afterStart_);
+  frame_ = std::make_unique<MainFrame>(session_, afterStart_);
   application_.setMainWindow(frame_.get());
   // A polite end (SIGTERM, SIGHUP, SIGINT, logout) closes the frame as Alt+F4 does.
   application_.setPoliteEndHandler([frame = frame_.get()] { frame->endPolitely(); });

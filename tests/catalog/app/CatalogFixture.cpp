@@ -18,7 +18,6 @@ class NoNotices final : public platform::NoticeSink {
 
 void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   NoNotices notices;
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   catalog::CatalogFile file(notices);
   file.startEmpty();
   for (const std::string& entry : entries) {
@@ -36,9 +35,10 @@ void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
 }
 
 void CatalogFixture::startProgram() {
-  catalog::colorScheme() = distinctColours();
-  catalog::LoadColorScheme();
-  frame = std::make_unique<catalog::MainFrame>();
+  session = std::make_unique<catalog::CatalogSession>(notices);
+  // Colours of their own where no colour file says otherwise, so that swapped ones show.
+  session->setColours(distinctColours());
+  frame = std::make_unique<catalog::MainFrame>(*session);
   // As the program does: a polite end closes the frame once everything modal unwound.
   platform::testing::testApplication().setPoliteEndHandler([frame = frame.get()] { frame->endPolitely(); });
   frame->create();
@@ -50,6 +50,9 @@ void CatalogFixture::startProgram() {
 }
 
 CatalogFixture::~CatalogFixture() {
+  if (session) {
+    EXPECT_EQ(session->recordsKeptForRescue(), 0) << "records left for a rescue folder";
+  }
   closeProgram();
   platform::testing::testApplication().setPoliteEndHandler(nullptr);
 }
