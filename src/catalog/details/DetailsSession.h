@@ -50,8 +50,8 @@ class DetailsSession {
   // null opens a new record (`index` is then where it would stand).
   DetailsSession(CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record, DetailsView& view);
   // A record still held (the window ended without OK or Cancel) is given back as Cancel
-  // gives it back; one that no letter takes then is kept for the rescue folder unless it
-  // holds no text. Every way out makes the letter current that was current at construction.
+  // gives it back; one that no letter takes then is kept for the rescue folder (one without
+  // a title is not). Every way out makes the letter current that was current at construction.
   ~DetailsSession();
   DetailsSession(const DetailsSession&) = delete;
   DetailsSession& operator=(const DetailsSession&) = delete;

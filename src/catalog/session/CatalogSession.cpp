@@ -17,12 +17,6 @@ platform::Notice loadRefusedNotice(const std::string& openFile) {
           "ERROR", platform::NoticeIcon::Exclamation, platform::NoticeOwner::MainWindow};
 }
 
-bool holdsText(const CatalogRecord& record) {
-  for (int f = 0; f < record.fieldCount(); ++f)
-    if (!record.field(f).empty()) return true;
-  return false;
-}
-
 }  // namespace
 
 CatalogSession::CatalogSession(platform::NoticeSink& notices, std::string folder, platform::FileSystem& fs)
@@ -118,7 +112,8 @@ void CatalogSession::deleteRecord(int index) { catalog_->takeRecord(index).reset
 void CatalogSession::copyRecord(const CatalogRecord& record) { catalog_->setCopiedRecord(record.copy()); }
 
 void CatalogSession::keepForRescue(std::unique_ptr<CatalogRecord> record) {
-  if (record && holdsText(*record)) kept_.keep(std::move(record));
+  // Only a titled record could have been filed; one without a title is not a record.
+  if (CatalogFile::isValidRecord(record.get())) kept_.keep(std::move(record));
 }
 
 bool CatalogSession::addPickValue(ListKind kind, std::string_view text) { return lists_.add(kind, text); }

@@ -82,7 +82,7 @@ class CatalogSession {
   // Keeps a copy of `record` for later pastes.
   void copyRecord(const CatalogRecord& record);
   // Keeps a record that no letter takes at the end of the run for the rescue folder; a
-  // record without any text is nothing to rescue and is dropped.
+  // record without a title (a blank new one, one cleared by Delete) is dropped.
   void keepForRescue(std::unique_ptr<CatalogRecord> record);
 
   // Adds a value to a pick list (and to its filter selection); false when the list is full.
