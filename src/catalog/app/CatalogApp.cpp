@@ -23,7 +23,7 @@ CatalogApp::~CatalogApp() = default;
 void CatalogApp::startInstance() {
   createMainWindow();
   if (!frame_) return;
-  installAccelerators(hotkeys(), frame_->contents());
+  application_.accelerators().install(hotkeys(), frame_->contents());
 }
 
 void CatalogApp::createMainWindow() {
@@ -43,7 +43,7 @@ int CatalogApp::run() {
   }
   if (!frame_->exists()) return 0;
   application_.run();
-  installAccelerators({}, nullptr);
+  application_.accelerators().install({}, nullptr);
   return 0;
 }
 
