@@ -66,7 +66,8 @@ void CatalogFile::resetLetters() {
 std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRecord> record, int index) {
   if (!isValidRecord(record.get())) return nullptr;
   LetterCollection& to = letter(letterOf(*record));
-  return sorting_ == Sorting::Sorted ? to.insertSorted(std::move(record), ordering_) : to.insertAt(index, std::move(record));
+  if (sorting_ == Sorting::Sorted) return to.insertSorted(std::move(record), ordering_);
+  return to.insertAt(index, std::move(record));
 }
 
 bool CatalogFile::isValidRecord(const CatalogRecord* record) { return record && !record->title().empty(); }

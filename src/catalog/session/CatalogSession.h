@@ -57,8 +57,8 @@ class CatalogSession {
   // Saves the catalogue and opens data file `name` in its place.
   [[nodiscard]] LoadAnother loadAnother(const std::string& name);
 
-  CatalogFile& catalog() { return *catalog_; }
-  const CatalogFile& catalog() const { return *catalog_; }
+  CatalogFile& catalog() { return catalog_; }
+  const CatalogFile& catalog() const { return catalog_; }
   const PickLists& lists() const { return lists_; }
   const HiddenRecords& hidden() const { return hidden_; }
   SearchState& search() { return search_; }
@@ -94,7 +94,7 @@ class CatalogSession {
   // Makes `selections` the filter and hides the records it refuses.
   void applyFilter(const FilterSelections& selections);
   // Gives every hidden record back: no filter is applied any more.
-  void showAllRecords() { hidden_.restoreHidden(*catalog_); }
+  void showAllRecords() { hidden_.restoreHidden(catalog_); }
 
   void setColours(const ColorScheme& colours);
   // Confirmed print options become the session's: the printed fields and orientation too.
@@ -121,7 +121,7 @@ class CatalogSession {
   platform::NoticeSink& notices_;
   std::string folder_;
   platform::FileSystem& fs_;
-  std::unique_ptr<CatalogFile> catalog_;
+  CatalogFile catalog_;
   PickLists lists_;
   HiddenRecords hidden_;
   SearchState search_;
