@@ -110,8 +110,9 @@ int runExport(const Invocation& invocation, Console& console) {
   }
   if (!reading.load()) return kExitFailed;
   const CatalogFile& catalog = reading.session().catalog();
-  ExportOutcome outcome;
-  {
+  ExportOutcome outcome{.status = ExportStatus::Cancelled};
+  // A stop that came while the catalogue was read ends the job before it starts.
+  if (!console.stopRequested()) {
     ConsoleProgress progress(console, "Exporting");
     outcome = toStream ? exportToStream(catalog, invocation.transfer, console, progress)
                        : exportText(invocation.file, catalog, invocation.transfer, progress);
@@ -150,8 +151,8 @@ int runImport(const Invocation& invocation, Console& console) {
                       std::strerror(errno));
     return kExitFailed;
   }
-  ImportOutcome outcome;
-  {
+  ImportOutcome outcome{.status = ImportStatus::Cancelled};
+  if (!console.stopRequested()) {
     ConsoleProgress progress(console, "Importing");
     outcome = open.importRecords(*source, invocation.transfer, progress);
   }
