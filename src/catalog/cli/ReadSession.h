@@ -11,11 +11,15 @@
 
 namespace catalog {
 
+// What a subcommand reads: the records alone (their text and counts need nothing else), or
+// everything the window loads (a report heads its groups with the pick lists' items).
+enum class ReadScope { Records, Everything };
+
 class ReadSession {
  public:
   explicit ReadSession(Console& console);
   // Loads the catalogue; false, having said why, when its data file is missing or unreadable.
-  [[nodiscard]] bool load();
+  [[nodiscard]] bool load(ReadScope scope);
   CatalogSession& session() { return session_; }
 
  private:

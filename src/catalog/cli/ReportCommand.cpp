@@ -60,7 +60,7 @@ int runReport(const Invocation& invocation, Console& console) {
     tell(console, invocation.file + " belongs to the catalogue and cannot hold a report");
     return kExitFailed;
   }
-  if (!reading.load()) return kExitFailed;
+  if (!reading.load(ReadScope::Everything)) return kExitFailed;
   if (invocation.letter != 0) keepOnlyLetter(open, invocation.letter);
 
   const bool pdf = invocation.reportForm == ReportForm::Pdf;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "catalog/cli/HeaderLine.h"
 #include "catalog/cli/ReadSession.h"
 #include "catalog/lists/ListFile.h"
 #include "catalog/lists/ListKind.h"
@@ -37,13 +38,13 @@ class DiscardSink final : public platform::ByteSink {
 
 // Standard output cannot be replaced afterwards, so the form is learnt first, from a run
 // that writes nowhere: the same bytes as a file export, written once.
-ExportOutcome exportToStream(const CatalogFile& catalog, const TextTransferOptions& options, Console& console,
-                             platform::Progress& progress) {
+ExportOutcome exportToStream(const CatalogFile& catalog, const TextTransferOptions& options,
+                             std::string_view firstLine, Console& console, platform::Progress& progress) {
   DiscardSink nowhere;
-  const WrittenText trial = writeCatalogText(catalog, options, TextForm::Windows1252, nowhere, progress);
+  const WrittenText trial = writeCatalogText(catalog, options, TextForm::Windows1252, nowhere, progress, firstLine);
   if (trial.status != ExportStatus::Written) return {trial.status, 0};
   const TextForm form = trial.readsAsUtf8 ? TextForm::Utf8WithBom : TextForm::Windows1252;
-  const WrittenText sent = writeCatalogText(catalog, options, form, console.out, progress);
+  const WrittenText sent = writeCatalogText(catalog, options, form, console.out, progress, firstLine);
   return {sent.status, sent.changedFields};
 }
 
@@ -108,14 +109,15 @@ int runExport(const Invocation& invocation, Console& console) {
     tell(console, invocation.file + " belongs to the catalogue and cannot hold an export");
     return kExitFailed;
   }
-  if (!reading.load()) return kExitFailed;
+  if (!reading.load(ReadScope::Records)) return kExitFailed;
   const CatalogFile& catalog = reading.session().catalog();
   ExportOutcome outcome{.status = ExportStatus::Cancelled};
   // A stop that came while the catalogue was read ends the job before it starts.
   if (!console.stopRequested()) {
     ConsoleProgress progress(console, "Exporting");
-    outcome = toStream ? exportToStream(catalog, invocation.transfer, console, progress)
-                       : exportText(invocation.file, catalog, invocation.transfer, progress);
+    const std::string firstLine = invocation.header ? headerLine(invocation.transfer) : std::string();
+    outcome = toStream ? exportToStream(catalog, invocation.transfer, firstLine, console, progress)
+                       : exportText(invocation.file, catalog, invocation.transfer, progress, *console.fs, firstLine);
   }
   switch (outcome.status) {
     case ExportStatus::Written:
@@ -146,6 +148,7 @@ int runImport(const Invocation& invocation, Console& console) {
   }
   const bool fromStream = invocation.file == kStandardStream;
   std::unique_ptr<TextSource> source = fromStream ? spoolStandardInput() : openTextFile(invocation.file);
+  if (invocation.header) source = withoutFirstLine(std::move(source));
   if (!source) {
     tell(console, "cannot open " + (fromStream ? std::string("standard input") : invocation.file) + ": " +
                       std::strerror(errno));
@@ -179,7 +182,7 @@ int runImport(const Invocation& invocation, Console& console) {
 
 int runSummary(const Invocation& invocation, Console& console) {
   ReadSession reading(console);
-  if (!reading.load()) return kExitFailed;
+  if (!reading.load(ReadScope::Records)) return kExitFailed;
   SummaryList list = countSummary(reading.session().catalog(), invocation.summaryField);
   // By count, as the chart orders them: larger first, equal counts in name order.
   if (invocation.summaryOrder == SummaryOrder::ByCount)

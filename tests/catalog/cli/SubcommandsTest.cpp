@@ -116,6 +116,33 @@ TEST_F(SubcommandsTest, ExportWritesTheExportDialogsBytesToAFileAndToStandardOut
   }
 }
 
+TEST_F(SubcommandsTest, AHeaderLineNamesTheFieldsAndAnImportSkipsIt) {
+  writeCatalog({{"Walden", "Thoreau"}});
+  Invocation exporting = invocation(Subcommand::Export, "-");
+  exporting.header = true;
+  exporting.transfer.separator = kComma;
+  exporting.transfer.delimiter = kQuote;
+  exporting.transfer.included.fill(false);
+  exporting.transfer.included[0] = exporting.transfer.included[1] = true;
+  EXPECT_EQ(runExport(exporting, console), kExitDone) << messages();
+  EXPECT_EQ(data(), "\"title\",\"author\",\r\n" + windowExport(exporting.transfer));
+
+  // With a byte-order mark in front, which stays and makes the rest read as UTF-8.
+  writeFile(folder.file("in.txt"), "\xEF\xBB\xBF" + data() + "\"\xC3\x89mile\",\"Zola\",\r\n");
+  Invocation importing = invocation(Subcommand::Import, folder.file("in.txt"));
+  importing.header = true;
+  importing.transfer = exporting.transfer;
+  EXPECT_EQ(runImport(importing, console), kExitDone) << messages();
+  out = {};
+  EXPECT_EQ(runCheck(console), kExitDone);
+  EXPECT_NE(data().find("\nT\t0\n"), std::string::npos) << "the names were not taken for a record";
+  EXPECT_NE(data().find("\nW\t2\n"), std::string::npos);
+  EXPECT_NE(data().find("\nTotal\t3\n"), std::string::npos);
+  out = {};
+  EXPECT_EQ(runSummary(invocation(Subcommand::Summary), console), kExitDone);
+  EXPECT_NE(data().find("Zola\t1"), std::string::npos);
+}
+
 TEST_F(SubcommandsTest, ReadingCommandsRefuseAMissingOrDamagedCatalogueAndNeverWrite) {
   EXPECT_EQ(runSummary(invocation(Subcommand::Summary), console), kExitFailed);
   EXPECT_NE(messages().find("does not exist"), std::string::npos);
