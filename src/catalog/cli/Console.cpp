@@ -25,8 +25,9 @@ void ConsoleNotices::notify(const platform::Notice& notice) {
   tell(console_, text);
 }
 
+// The line is wiped once the job ends, so what is said next stands alone.
 ConsoleProgress::~ConsoleProgress() {
-  if (shownPercent_ >= 0) (void)put(console_.err, "\n");
+  if (shownPercent_ >= 0) (void)put(console_.err, "\r" + std::string(label_.size() + 5, ' ') + "\r");
 }
 
 bool ConsoleProgress::advance(std::uint64_t done, std::uint64_t total) {

@@ -40,7 +40,7 @@ class ConsoleNotices final : public platform::NoticeSink {
 };
 
 // A long job's progress: a "label NN%" line, redrawn on the message sink while it is a
-// terminal; stopped as by Cancel once a stop was asked for.
+// terminal and wiped at the end; stopped as by Cancel once a stop was asked for.
 class ConsoleProgress final : public platform::Progress {
  public:
   ConsoleProgress(Console& console, std::string label) : console_(console), label_(std::move(label)) {}

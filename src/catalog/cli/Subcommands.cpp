@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "catalog/cli/HeaderLine.h"
 #include "catalog/cli/ReadSession.h"
+#include "catalog/colors/ColorTemplates.h"
 #include "catalog/lists/ListFile.h"
 #include "catalog/lists/ListKind.h"
 #include "catalog/report/ReportFile.h"
+#include "catalog/report/ReportTemplate.h"
 #include "catalog/summary/SummaryList.h"
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
@@ -82,6 +85,22 @@ std::string listFileProblem(ListFileError error) {
       return "its capacity cannot hold its texts";
     case ListFileError::TrailingBytes:
       return "bytes follow the list";
+  }
+  return {};
+}
+
+std::string templateFileProblem(TemplateFileError error) {
+  switch (error) {
+    case TemplateFileError::None:
+      return {};
+    case TemplateFileError::Truncated:
+      return "the file ends inside a template";
+    case TemplateFileError::CountOutOfRange:
+      return "its count of templates is out of range";
+    case TemplateFileError::BadTypeTag:
+      return "a template is not of this file's kind";
+    case TemplateFileError::NameTooLong:
+      return "a template's name is too long";
   }
   return {};
 }
@@ -214,17 +233,22 @@ int runCheck(Console& console) {
     if (catalog.status() != FileStatus::Usable || catalog.leftFileUnread())
       damaged(catalog.fileName(), findings.text().empty() ? "the file could not be read" : findings.text());
   }
-  for (const ListKind kind : kListKinds) {
-    const std::string path = pathInFolder(console.folder, listFileName(kind));
-    if (!fs.exists(path)) continue;  // a missing list is an empty one
+  // The other files: a missing one is an empty list; `problemOf` says what is wrong with bytes.
+  const auto checkFile = [&](const char* name, const std::function<std::string(const platform::FileBytes&)>& problemOf) {
+    const std::string path = pathInFolder(console.folder, name);
+    if (!fs.exists(path)) return;
     const std::optional<platform::FileBytes> bytes = fs.readAll(path);
-    if (!bytes) {
-      damaged(path, "the file could not be read");
-      continue;
-    }
-    const ListFileError error = decodeListFile(*bytes).error;
-    if (error != ListFileError::None) damaged(path, listFileProblem(error));
-  }
+    const std::string problem = bytes ? problemOf(*bytes) : "the file could not be read";
+    if (!problem.empty()) damaged(path, problem);
+  };
+  for (const ListKind kind : kListKinds)
+    checkFile(listFileName(kind), [](const platform::FileBytes& bytes) { return listFileProblem(decodeListFile(bytes).error); });
+  const std::pair<const char*, const TemplateFormat*> templateFiles[] = {
+      {kReportTemplateFileName, &kReportTemplateFormat}, {kColorTemplateFileName, &kColorTemplateFormat}};
+  for (const auto& [name, format] : templateFiles)
+    checkFile(name, [format = format](const platform::FileBytes& bytes) {
+      return templateFileProblem(decodeTemplateFile(bytes, *format).error);
+    });
   if (!clean) return kExitFailed;
   std::string counts;
   std::size_t total = 0;

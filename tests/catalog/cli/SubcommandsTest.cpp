@@ -197,11 +197,17 @@ TEST_F(SubcommandsTest, CheckNamesEachDamagedFileAndCountsASoundOne) {
   EXPECT_NE(messages().find(folder.file("book.cmb") + ": the file ends inside a text"), std::string::npos)
       << messages();
   EXPECT_EQ(messages().find("author.cmb"), std::string::npos);
+  fs::remove(folder.file("book.cmb"));
+  writeFile(folder.file("data.rpt"), catalogtest::bytesOf({1, 0}));  // a count and nothing after it
+  err = {};
+  EXPECT_EQ(runCheck(console), kExitFailed);
+  EXPECT_NE(messages().find(folder.file("data.rpt") + ": the file ends inside a template"), std::string::npos)
+      << messages();
+  fs::remove(folder.file("data.rpt"));
 
   // A data file cut short is damaged too.
   writeCatalog({{"Walden"}, {"Wild"}, {"Anna"}});
   const std::string whole = readFile(dataFile());
-  fs::remove(folder.file("book.cmb"));
   writeFile(dataFile(), whole.substr(0, whole.size() - 3));
   err = {};
   EXPECT_EQ(runCheck(console), kExitFailed);
