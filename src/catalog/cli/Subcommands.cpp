@@ -143,7 +143,8 @@ int runExport(const Invocation& invocation, Console& console) {
       if (!toStream) tell(console, asLines(exportCompletedText(outcome.changedFields)));
       return kExitDone;
     case ExportStatus::Cancelled:
-      tell(console, toStream ? "export stopped" : "export stopped; no file was written");
+      tell(console, toStream ? "export stopped; what reached standard output is incomplete"
+                             : "export stopped; no file was written");
       return kExitFailed;
     case ExportStatus::Failed:
       tell(console, "Export Failed! The file could not be written.");
