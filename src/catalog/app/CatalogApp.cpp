@@ -4,7 +4,9 @@
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/DataFileLock.h"
+#include "platform/base/SafeSave.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/NoticeBox.h"
 #include "platform/ui/WindowDump.h"
 
 namespace catalog {
@@ -17,7 +19,9 @@ CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
   installWindowDump("TOMEVOX_WINDOW_DUMP");
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
-  if (acquireSingleInstance(kName) && lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()))) {
+  MessageBoxNoticeSink notices;
+  if (acquireSingleInstance(kName) &&
+      lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()), notices)) {
     initFirstInstance();
   }
   startInstance();
@@ -27,6 +31,9 @@ CatalogApp::~CatalogApp() = default;
 
 void CatalogApp::initFirstInstance() {
   firstInstance_ = true;
+  // A save or an export killed on its way may have left its temporary files (as large as
+  // the file it wrote) beside the catalogue.
+  platform::removeStaleTemporaries(platform::directoryOf(platform::absolutePath(CatalogFile::defaultFileName())));
   LoadColorScheme();
 }
 

@@ -260,7 +260,7 @@ void ContentsWindow::loadAnother() {
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
   if (!name) return;
   // Another copy works on that file: this one stays on its own.
-  if (!lockDataFile(platform::absolutePath(*name))) {
+  if (!lockDataFile(platform::absolutePath(*name), notices_)) {
     messageBox(this, kAlreadyRunning, "INFO", MB_OK | MB_ICONINFORMATION);
     return;
   }
@@ -268,14 +268,14 @@ void ContentsWindow::loadAnother() {
   catalog_->save();
   // The catalogue in memory is the only copy of what could not be written: keep it.
   if (catalog_->status() != FileStatus::Usable && !catalog_->isSafeToDrop()) {
-    (void)lockDataFile(catalog_->fileName());
+    (void)lockDataFile(catalog_->fileName(), notices_);
     notices_.notify(loadRefusedNotice(catalog_->fileName()));
     return;
   }
   catalog_->destroy();
   catalog_->loadFrom(*name);
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
-  (void)lockDataFile(catalog_->fileName());  // back on the previous file when that one failed
+  (void)lockDataFile(catalog_->fileName(), notices_);  // back on the previous file when that one failed
   catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();

@@ -6,11 +6,19 @@
 
 #include <string>
 
+#include "platform/base/Notice.h"
+
 namespace catalog {
 
 // Locks data file `path` for this copy and lets go of the one locked before; false, and
 // the previous lock kept, when another copy holds it. Where no lock can be had at all, the
-// program goes on without one.
-[[nodiscard]] bool lockDataFile(const std::string& path);
+// program goes on without one, and says so the first time.
+[[nodiscard]] bool lockDataFile(const std::string& path, platform::NoticeSink& notices);
+
+// True when this copy holds the lock of data file `path`.
+bool holdsDataFileLock(const std::string& path);
+
+// What the user is told when no lock can be had on a data file.
+platform::Notice unlockedNotice();
 
 }  // namespace catalog
