@@ -27,6 +27,15 @@ enum class Sorting { Sorted, Unsorted };
 // 0 usable, 1 a load is in progress or failed, 2 a save is in progress or failed.
 enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 2 };
 
+// Hears of every record the catalogue files or takes out of a letter through addRecord()
+// and takeRecord(), the two ways the windows change which records it holds.
+class CatalogObserver {
+ public:
+  virtual ~CatalogObserver() = default;
+  virtual void recordFiled(const CatalogRecord& record) = 0;
+  virtual void recordTaken(const CatalogRecord& record) = 0;
+};
+
 class CatalogFile {
  public:
   // An empty, usable catalogue on "DATA.dat" in the current directory with 'A' current;
@@ -123,6 +132,8 @@ class CatalogFile {
   [[nodiscard]] std::unique_ptr<CatalogRecord> takeRecord(int index);
   // True when no letter holds a record.
   bool isEmpty() const;
+  // The one observer of addRecord() and takeRecord(), or null for none.
+  void setObserver(CatalogObserver* observer) { observer_ = observer; }
 
   FileStatus status() const { return status_; }
   // The data file's full path, spelled as given.
@@ -143,6 +154,7 @@ class CatalogFile {
 
   platform::NoticeSink* notices_;
   platform::FileSystem* fs_;
+  CatalogObserver* observer_ = nullptr;
   Sorting sorting_;
   FileStatus status_ = FileStatus::Usable;
   std::string fileName_;

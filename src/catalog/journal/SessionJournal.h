@@ -1,0 +1,76 @@
+// The session's journal: each completed change of the catalogue, the pick lists and the
+// colours is appended to ".NAME.journal" beside the data file as it completes and reaches
+// the device moments later, so a session that never reaches its end (a kill, a power cut)
+// can be taken up at the next start. The data file itself is still written only at the
+// end; the journal's key ties it to the data file as it was loaded.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/data/CatalogFile.h"
+#include "catalog/lists/ListKind.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/JournalFile.h"
+
+namespace catalog {
+
+// ".DATA.dat.journal" beside data file `dataFile`.
+std::string journalFileOf(const std::string& dataFile);
+// What ties a journal to data file `dataFile` as it is now: its size and modification
+// time (it changes with every save), or that there is no such file.
+std::string journalKeyOf(const std::string& dataFile);
+
+class SessionJournal final : public CatalogObserver {
+ public:
+  // Watches `catalog`, whose data file is as it was loaded. `kept` are the stored changes
+  // of an earlier session already replayed onto it: the new journal starts with them.
+  explicit SessionJournal(CatalogFile& catalog, std::vector<std::string> kept = {},
+                          platform::FileSystem& fs = platform::FileSystem::host());
+  // Stops watching; the journal stays for the next start.
+  ~SessionJournal() override;
+  SessionJournal(const SessionJournal&) = delete;
+  SessionJournal& operator=(const SessionJournal&) = delete;
+
+  // Appends what changed since the last commit as one change. `heldOutside` are records a
+  // window has taken out of their letters for a while (the shown record of the details
+  // window): until they are filed again or destroyed they count as where they were.
+  void commit(std::span<const CatalogRecord* const> heldOutside = {});
+  // Everything is saved in the program's own files: the journal goes (this object then
+  // has no more use).
+  void discard();
+
+  void recordFiled(const CatalogRecord& record) override;
+  void recordTaken(const CatalogRecord& record) override;
+
+ private:
+  struct Taken {
+    const CatalogRecord* object;
+    std::string fields;
+  };
+  // Makes the journal file, with the kept changes, unless it is there; false when it cannot be.
+  bool open();
+  // Writes one stored change, making the journal with the first one.
+  void append(const std::string& change);
+  // No journal can be kept: said once, on standard error.
+  void giveUp();
+
+  CatalogFile& catalog_;
+  platform::FileSystem& fs_;
+  std::string path_;
+  std::string key_;
+  std::vector<std::string> kept_;
+  std::unique_ptr<platform::JournalWriter> writer_;
+  bool failed_ = false;
+  std::vector<Taken> taken_;
+  std::vector<std::string> filed_;
+  // The lists and colours as the last commit left them.
+  std::array<std::vector<std::string>, kListKindCount> lists_;
+  ColorScheme colours_{};
+};
+
+}  // namespace catalog
