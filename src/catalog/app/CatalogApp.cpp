@@ -5,6 +5,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/DataFileLock.h"
 #include "platform/base/SafeSave.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/NoticeBox.h"
 #include "platform/ui/WindowDump.h"
@@ -59,7 +60,14 @@ int CatalogApp::run() {
     return 0;
   }
   if (!frame_->exists()) return 0;
-  application_.run();
+  {
+    // A display that goes away ends the process inside Qt: what the close would save is
+    // saved on the way out.
+    DisplayLossGuard displayLoss([this] {
+      if (ContentsWindow* contents = frame_->contents()) contents->saveForLostDisplay();
+    });
+    application_.run();
+  }
   installAccelerators({}, nullptr);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "catalog/contents/ContentsWindow.h"
 
+#include <cstdio>
+
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/colors/ColorsDialog.h"
 #include "catalog/contents/BookDialog.h"
@@ -9,6 +11,7 @@
 #include "catalog/data/DataFileLock.h"
 #include "catalog/data/PrintFieldSet.h"
 #include "catalog/data/Rescue.h"
+#include "catalog/journal/Recovery.h"
 #include "catalog/details/ContentsSearch.h"
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
@@ -59,6 +62,7 @@ ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
   // A file that could not be read leaves an empty catalogue under the same name; the
   // catalogue keeps the unread file's bytes aside before it first saves over it.
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  takeUpLastSession();
   resetSearch();
   createFindBox();
   mergeListValues();
@@ -70,6 +74,7 @@ ContentsWindow::~ContentsWindow() {
   if (!saved_) (void)saveEverything();
   if (exists()) hide();
   binder_.reset();
+  journal_.reset();
   catalog_.reset();
   spine_.reset();
   findBox_.reset();
@@ -231,10 +236,12 @@ void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> 
   std::unique_ptr<CatalogRecord> record;
   if (index < catalog_->current().count()) record = catalog_->takeRecord(index);
   DetailsWindow details(*this, *catalog_, index, std::move(record));
+  details.setAfterCommand([this] { journalChanges(); });
   if (match) details.selectMatchWhenShown(match->field, match->text);
   detailsWindow_ = &details;
   details.execute();
   detailsWindow_ = nullptr;
+  journalChanges();
   refreshPage();
 }
 
@@ -272,10 +279,13 @@ void ContentsWindow::loadAnother() {
     notices_.notify(loadRefusedNotice(catalog_->fileName()));
     return;
   }
+  if (journal_) journal_->discard();
+  journal_.reset();
   catalog_->destroy();
   catalog_->loadFrom(*name);
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
   (void)lockDataFile(catalog_->fileName(), notices_);  // back on the previous file when that one failed
+  takeUpLastSession();
   catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();
@@ -346,6 +356,15 @@ bool ContentsWindow::canClose() {
   return false;
 }
 
+void ContentsWindow::saveForLostDisplay() {
+  if (saved_) return;
+  if (detailsWindow_) detailsWindow_->fileForLostDisplay();
+  (void)commitPage();
+  saved_ = true;
+  (void)saveEverything();
+  unlockDataFile();
+}
+
 bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {
   // A polite end always quits, also when it comes while the question is up.
   if (programEnding()) return true;
@@ -364,19 +383,61 @@ bool ContentsWindow::saveEverything() {
   if (!catalogueSaved || !listsSaved || recordsKeptForRescue() > 0) {
     rescue({.catalogue = !catalogueSaved, .lists = !catalogueSaved || !listsSaved});
   }
+  // Until the files hold the session, its journal is the surest copy of its changes.
+  if (catalogueSaved && listsSaved && journal_) journal_->discard();
   return catalogueSaved;
 }
 
-void ContentsWindow::rescue(RescueWhat what) {
+bool ContentsWindow::rescue(RescueWhat what) {
   const std::string folder = platform::makeRescueFolder("tomevox");
   if (folder.empty()) {
     notices_.notify(notRescuedNotice());
-    return;
+    return false;
   }
   // The lists are kept as well as can be; the records are what the notice is about.
   if (what.lists) (void)savePickListsIn(folder);
   const bool kept = writeRescueFiles(folder, what.catalogue ? catalog_.get() : nullptr);
   notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
+  return kept;
+}
+
+void ContentsWindow::takeUpLastSession() {
+  const std::string& file = catalog_->fileName();
+  // Without the lock another copy may be writing that journal: it is left alone.
+  if (!holdsDataFileLock(file)) return;
+  FoundJournal found = findJournal(file);
+  std::vector<std::string> kept;
+  if (found.kind == FoundJournal::Kind::Unusable) {
+    const std::string aside = setJournalAside(file);
+    std::fprintf(stderr, "tomevox: a journal of another data file was kept as %s\n", aside.c_str());
+  } else if (found.kind == FoundJournal::Kind::Changes && (!found.changes.empty() || found.unreadable > 0)) {
+    const std::string question = recoveryQuestion(static_cast<int>(found.changes.size()), found.unreadable);
+    if (messageBox(nullptr, question, "WARNING", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      replayChanges(found.changes, *catalog_);
+      takeSchemeColours();
+      kept = std::move(found.changes);
+    } else {
+      rescueLastSession(found.changes);
+    }
+  }
+  journal_ = std::make_unique<SessionJournal>(*catalog_, std::move(kept));
+}
+
+void ContentsWindow::rescueLastSession(const std::vector<std::string>& changes) {
+  replayChanges(changes, *catalog_);
+  const bool kept = rescue({.catalogue = true, .lists = true});
+  // What could not be kept in a folder stays in the journal, under a name no session uses.
+  if (!kept) (void)setJournalAside(catalog_->fileName());
+  catalog_->load();
+  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  loadPickLists();
+  LoadColorScheme();
+}
+
+void ContentsWindow::journalChanges() {
+  if (!journal_) return;
+  if (detailsWindow_) journal_->commit(detailsWindow_->session().heldOutside());
+  else journal_->commit();
 }
 
 void ContentsWindow::command(int id) {
@@ -407,6 +468,7 @@ void ContentsWindow::command(int id) {
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
+  journalChanges();
 }
 
 Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/contents/FindBox.h"
 #include "catalog/contents/PageBinder.h"
@@ -15,6 +16,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
+#include "catalog/journal/SessionJournal.h"
 #include "catalog/lists/HiddenRecords.h"
 #include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
@@ -85,6 +87,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Commits the page and saves everything; after a failed save the user may stay (never
   // on a polite end).
   bool canClose() override;
+  // The display is gone and the process with it: files the details window's record and
+  // the page, and saves what the close would, at once and without a window.
+  void saveForLostDisplay();
   void setUp() override;
   void command(int id) override;
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
@@ -102,8 +107,16 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
     bool lists;
   };
   // Writes what the end could not store into a new rescue folder, with the records kept
-  // for rescue, and says where.
-  void rescue(RescueWhat what);
+  // for rescue, and says where; false when it could not be kept.
+  bool rescue(RescueWhat what);
+  // After a load: a journal its copy left beside the data file from a session that did not
+  // end is applied (Yes) or kept in a rescue folder (No); then this session's journal starts.
+  void takeUpLastSession();
+  // No: the catalogue with the journal's changes goes to a rescue folder, and the files are
+  // read again as they are.
+  void rescueLastSession(const std::vector<std::string>& changes);
+  // Hands what the last command changed to the session's journal.
+  void journalChanges();
   void createBinder();
   void createCatalog();
   void createFindBox();
@@ -142,6 +155,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   bool saved_ = false;  // the close saved everything already
   // The last Summary dialog; kept after it closed until another opens or this window goes.
   std::unique_ptr<SummaryDialog> summary_;
+  // Null while no journal is kept (no lock on the data file: another copy may keep one).
+  std::unique_ptr<SessionJournal> journal_;
   char letter_ = 'A';
 
   BookColors colors_;

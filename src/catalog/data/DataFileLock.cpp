@@ -35,6 +35,11 @@ bool lockDataFile(const std::string& path, platform::NoticeSink& notices) {
   return true;
 }
 
+void unlockDataFile() {
+  held().lock.reset();
+  held().path.clear();
+}
+
 bool holdsDataFileLock(const std::string& path) {
   const Held& current = held();
   return current.lock && current.path == path;

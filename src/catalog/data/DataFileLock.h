@@ -15,6 +15,9 @@ namespace catalog {
 // program goes on without one, and says so the first time.
 [[nodiscard]] bool lockDataFile(const std::string& path, platform::NoticeSink& notices);
 
+// Lets go of the lock this copy holds, as the end of the process would.
+void unlockDataFile();
+
 // True when this copy holds the lock of data file `path`.
 bool holdsDataFileLock(const std::string& path);
 

@@ -6,6 +6,7 @@
 // silently: one that cannot be filed because its letter is full stays shown, and says so.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ class DetailsSession {
   const SearchMatch& match() const { return match_; }
 
   const CatalogRecord* record() const { return record_.get(); }
+  // The records the session holds out of their letters: the shown one and, after Delete or
+  // Paste replaced it, its own object.
+  std::array<const CatalogRecord*, 2> heldOutside() const { return {record_.get(), replaced_.get()}; }
   const CatalogRecord* backup() const { return backup_.get(); }
   bool isNew() const { return isNew_; }
   int recordIndex() const { return recordIndex_; }

@@ -176,6 +176,7 @@ void DetailsWindow::command(int id) {
     default:
       break;
   }
+  if (afterCommand_) afterCommand_();
 }
 
 void DetailsWindow::commitAndClose() {
@@ -207,6 +208,8 @@ void DetailsWindow::cancelEdits() {
       break;
   }
 }
+
+void DetailsWindow::fileForLostDisplay() { session_->finishForProgramEnd(readForm()); }
 
 void DetailsWindow::endForProgramEnd() {
   if (!isModal()) return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   // current again.
   DetailsWindow(platform::ui::Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record);
   ~DetailsWindow() override;
+  // Runs `after` once each command of the window has done its work (the session's journal
+  // takes what it changed).
+  void setAfterCommand(std::function<void()> after) { afterCommand_ = std::move(after); }
+  // The display is gone: files the record as a program end does, without closing anything.
+  void fileForLostDisplay();
 
   // Once the window is shown, selects the search match in field `field`: the length of
   // `text` from the search state's character position (a search from the contents window).
@@ -80,6 +86,7 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   std::array<PickBox*, kListKindCount> dropDowns_{};
   std::unique_ptr<BookSpine> spine_;
   std::unique_ptr<DetailsSession> session_;
+  std::function<void()> afterCommand_;
   std::string dataFile_;
   int matchField_ = -1;
   std::optional<std::string> matchText_;
