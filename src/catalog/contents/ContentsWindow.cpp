@@ -233,14 +233,17 @@ void ContentsWindow::detailsOfFocusedEntry() {
 }
 
 void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> match) {
-  std::unique_ptr<CatalogRecord> record;
-  if (index < catalog_->current().count()) record = catalog_->takeRecord(index);
-  DetailsWindow details(*this, *catalog_, index, std::move(record));
-  details.setAfterCommand([this] { journalChanges(); });
-  if (match) details.selectMatchWhenShown(match->field, match->text);
-  detailsWindow_ = &details;
-  details.execute();
-  detailsWindow_ = nullptr;
+  {
+    std::unique_ptr<CatalogRecord> record;
+    if (index < catalog_->current().count()) record = catalog_->takeRecord(index);
+    DetailsWindow details(*this, *catalog_, index, std::move(record));
+    details.setAfterCommand([this] { journalChanges(); });
+    if (match) details.selectMatchWhenShown(match->field, match->text);
+    detailsWindow_ = &details;
+    details.execute();
+    detailsWindow_ = nullptr;
+  }
+  // The window gives back a record it still holds as it goes.
   journalChanges();
   refreshPage();
 }
@@ -279,13 +282,19 @@ void ContentsWindow::loadAnother() {
     notices_.notify(loadRefusedNotice(catalog_->fileName()));
     return;
   }
-  if (journal_) journal_->discard();
-  journal_.reset();
+  // The records are saved; the lists and colours wait for the end, and the next journal
+  // keeps what changed in them.
+  std::optional<JournalBaseline> listFiles;
+  if (journal_) {
+    listFiles = journal_->baseline();
+    journal_->discard();
+    journal_.reset();
+  }
   catalog_->destroy();
   catalog_->loadFrom(*name);
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
   (void)lockDataFile(catalog_->fileName(), notices_);  // back on the previous file when that one failed
-  takeUpLastSession();
+  takeUpLastSession(std::move(listFiles));
   catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();
@@ -358,8 +367,10 @@ bool ContentsWindow::canClose() {
 
 void ContentsWindow::saveForLostDisplay() {
   if (saved_) return;
+  // The page was written back before the details window opened, and shows what it showed
+  // then: only the window's record is still to be filed.
   if (detailsWindow_) detailsWindow_->fileForLostDisplay();
-  (void)commitPage();
+  else (void)commitPage();
   saved_ = true;
   (void)saveEverything();
   unlockDataFile();
@@ -384,7 +395,10 @@ bool ContentsWindow::saveEverything() {
     rescue({.catalogue = !catalogueSaved, .lists = !catalogueSaved || !listsSaved});
   }
   // Until the files hold the session, its journal is the surest copy of its changes.
-  if (catalogueSaved && listsSaved && journal_) journal_->discard();
+  if (catalogueSaved && listsSaved && journal_) {
+    journal_->discard();
+    journal_.reset();
+  }
   return catalogueSaved;
 }
 
@@ -401,7 +415,7 @@ bool ContentsWindow::rescue(RescueWhat what) {
   return kept;
 }
 
-void ContentsWindow::takeUpLastSession() {
+void ContentsWindow::takeUpLastSession(std::optional<JournalBaseline> listFiles) {
   const std::string& file = catalog_->fileName();
   // Without the lock another copy may be writing that journal: it is left alone.
   if (!holdsDataFileLock(file)) return;
@@ -420,14 +434,14 @@ void ContentsWindow::takeUpLastSession() {
       rescueLastSession(found.changes);
     }
   }
-  journal_ = std::make_unique<SessionJournal>(*catalog_, std::move(kept));
+  journal_ = std::make_unique<SessionJournal>(*catalog_, std::move(kept), std::move(listFiles));
 }
 
 void ContentsWindow::rescueLastSession(const std::vector<std::string>& changes) {
   replayChanges(changes, *catalog_);
-  const bool kept = rescue({.catalogue = true, .lists = true});
   // What could not be kept in a folder stays in the journal, under a name no session uses.
-  if (!kept) (void)setJournalAside(catalog_->fileName());
+  if (rescue({.catalogue = true, .lists = true})) removeJournal(catalog_->fileName());
+  else (void)setJournalAside(catalog_->fileName());
   catalog_->load();
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
   loadPickLists();
@@ -441,6 +455,14 @@ void ContentsWindow::journalChanges() {
 }
 
 void ContentsWindow::command(int id) {
+  runCommand(id);
+  // The cells' notifications come while other work is on its way (a page being written
+  // back), with records out of their letters: only the window's own commands are complete.
+  const bool cell = id >= bookId::firstCell && id < bookId::firstCell + PageBinder::kCellCount;
+  if (!cell && id != bookId::findBox) journalChanges();
+}
+
+void ContentsWindow::runCommand(int id) {
   if (id >= bookId::firstLetter && id < bookId::firstLetter + kLetterCount) {
     gotoLetter(id - bookId::firstLetter);
     return;
@@ -468,7 +490,6 @@ void ContentsWindow::command(int id) {
     case IDCANCEL: break;  // Escape: the window never closes itself
     default: break;        // commands that arrive with their own features
   }
-  journalChanges();
 }
 
 Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {

@@ -110,13 +110,16 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // for rescue, and says where; false when it could not be kept.
   bool rescue(RescueWhat what);
   // After a load: a journal its copy left beside the data file from a session that did not
-  // end is applied (Yes) or kept in a rescue folder (No); then this session's journal starts.
-  void takeUpLastSession();
+  // end is applied (Yes) or kept in a rescue folder (No); then this session's journal starts,
+  // counting list and colour changes from `listFiles` when given (what their files hold).
+  void takeUpLastSession(std::optional<JournalBaseline> listFiles = std::nullopt);
   // No: the catalogue with the journal's changes goes to a rescue folder, and the files are
   // read again as they are.
   void rescueLastSession(const std::vector<std::string>& changes);
   // Hands what the last command changed to the session's journal.
   void journalChanges();
+  // What command() does for `id`.
+  void runCommand(int id);
   void createBinder();
   void createCatalog();
   void createFindBox();

@@ -1,5 +1,8 @@
 #include "catalog/details/DetailsWindow.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/controls/AboutDialog.h"
 #include "catalog/controls/HelpDialog.h"
@@ -137,6 +140,15 @@ void DetailsWindow::select(const SearchMatch& match) {
 }
 
 void DetailsWindow::command(int id) {
+  runCommand(id);
+  // The buttons that file, drop or replace records; the fields' notifications come while
+  // the window is on its way showing a record.
+  constexpr int kFiling[] = {detailId::ok, IDOK, detailId::cancel, IDCANCEL, detailId::newRecord, detailId::previous,
+                             detailId::next, detailId::remove, detailId::search, detailId::windowMenuBox};
+  if (afterCommand_ && std::find(std::begin(kFiling), std::end(kFiling), id) != std::end(kFiling)) afterCommand_();
+}
+
+void DetailsWindow::runCommand(int id) {
   switch (id) {
     case detailId::ok:
     case IDOK:
@@ -176,7 +188,6 @@ void DetailsWindow::command(int id) {
     default:
       break;
   }
-  if (afterCommand_) afterCommand_();
 }
 
 void DetailsWindow::commitAndClose() {

@@ -85,6 +85,9 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   std::vector<FieldControl> fieldControls_;
   std::array<PickBox*, kListKindCount> dropDowns_{};
   std::unique_ptr<BookSpine> spine_;
+  // What command() does for `id`.
+  void runCommand(int id);
+
   std::unique_ptr<DetailsSession> session_;
   std::function<void()> afterCommand_;
   std::string dataFile_;

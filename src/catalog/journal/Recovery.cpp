@@ -98,6 +98,12 @@ std::string setJournalAside(const std::string& dataFile, platform::FileSystem& f
   return aside;
 }
 
+void removeJournal(const std::string& dataFile, platform::FileSystem& fs) {
+  const std::string journal = journalFileOf(dataFile);
+  fs.remove(journal);
+  fs.syncDirectory(platform::directoryOf(journal));
+}
+
 std::string recoveryQuestion(int kept, int unreadable) {
   std::string text = "The last session on this catalogue ended without saving. " + std::to_string(kept) +
                      (kept == 1 ? " change was kept." : " changes were kept.");

@@ -36,6 +36,9 @@ void replayChanges(std::span<const std::string> changes, CatalogFile& catalog);
 // (".DATA.dat.journal.unread-20261225-221500"); that name, or empty when it stays.
 std::string setJournalAside(const std::string& dataFile, platform::FileSystem& fs = platform::FileSystem::host());
 
+// Removes the journal beside data file `dataFile`: what it held is kept elsewhere.
+void removeJournal(const std::string& dataFile, platform::FileSystem& fs = platform::FileSystem::host());
+
 // The question asked before the first page when a journal holds changes.
 std::string recoveryQuestion(int kept, int unreadable);
 

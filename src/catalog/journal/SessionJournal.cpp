@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "catalog/journal/CatalogChange.h"
+#include "catalog/journal/Recovery.h"
 #include "catalog/lists/PickLists.h"
 
 namespace catalog {
@@ -44,17 +45,26 @@ std::string journalKeyOf(const std::string& dataFile) {
          std::to_string(info.st_mtim.tv_nsec);
 }
 
-SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, platform::FileSystem& fs)
+JournalBaseline currentBaseline() {
+  JournalBaseline now;
+  for (const ListKind kind : kListKinds) now.lists[static_cast<std::size_t>(slotOf(kind))] = listTexts(kind);
+  now.colours = colorScheme();
+  return now;
+}
+
+SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept,
+                               std::optional<JournalBaseline> since, platform::FileSystem& fs)
     : catalog_(catalog),
       fs_(fs),
       path_(journalFileOf(catalog.fileName())),
       key_(journalKeyOf(catalog.fileName())),
-      kept_(std::move(kept)) {
-  for (const ListKind kind : kListKinds) lists_[static_cast<std::size_t>(slotOf(kind))] = listTexts(kind);
-  colours_ = colorScheme();
+      kept_(std::move(kept)),
+      committed_(since ? std::move(*since) : currentBaseline()),
+      baseline_(committed_) {
   // The replayed changes are only in memory until the journal holds them again.
   if (!kept_.empty()) (void)open();
   catalog_.setObserver(this);
+  commit();
 }
 
 SessionJournal::~SessionJournal() { catalog_.setObserver(nullptr); }
@@ -82,13 +92,13 @@ void SessionJournal::commit(std::span<const CatalogRecord* const> heldOutside) {
   for (const ListKind kind : kListKinds) {
     const std::size_t slot = static_cast<std::size_t>(slotOf(kind));
     std::vector<std::string> now = listTexts(kind);
-    if (now == lists_[slot]) continue;
-    change.lists[slot] = differenceOf(lists_[slot], now);
-    lists_[slot] = std::move(now);
+    if (now == committed_.lists[slot]) continue;
+    change.lists[slot] = differenceOf(committed_.lists[slot], now);
+    committed_.lists[slot] = std::move(now);
   }
-  if (colorScheme() != colours_) {
-    colours_ = colorScheme();
-    change.colours = colours_;
+  if (colorScheme() != committed_.colours) {
+    committed_.colours = colorScheme();
+    change.colours = committed_.colours;
   }
   if (!change.empty()) append(encodeChange(change));
 }
@@ -113,8 +123,7 @@ void SessionJournal::giveUp() {
 
 void SessionJournal::discard() {
   writer_.reset();
-  fs_.remove(path_);
-  fs_.syncDirectory(platform::directoryOf(path_));
+  removeJournal(catalog_.fileName(), fs_);
 }
 
 }  // namespace catalog

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,11 +26,22 @@ std::string journalFileOf(const std::string& dataFile);
 // time (it changes with every save), or that there is no such file.
 std::string journalKeyOf(const std::string& dataFile);
 
+// The pick lists and colours a journal counts its changes from: what their files hold.
+struct JournalBaseline {
+  std::array<std::vector<std::string>, kListKindCount> lists;
+  ColorScheme colours{};
+};
+// The program-wide pick lists and colours as they are now.
+JournalBaseline currentBaseline();
+
 class SessionJournal final : public CatalogObserver {
  public:
   // Watches `catalog`, whose data file is as it was loaded. `kept` are the stored changes
   // of an earlier session already replayed onto it: the new journal starts with them.
+  // `since` is what the list and colour files hold when that is not what is in memory
+  // (another data file was loaded after changes to them): the difference is kept at once.
   explicit SessionJournal(CatalogFile& catalog, std::vector<std::string> kept = {},
+                          std::optional<JournalBaseline> since = std::nullopt,
                           platform::FileSystem& fs = platform::FileSystem::host());
   // Stops watching; the journal stays for the next start.
   ~SessionJournal() override;
@@ -43,6 +55,8 @@ class SessionJournal final : public CatalogObserver {
   // Everything is saved in the program's own files: the journal goes (this object then
   // has no more use).
   void discard();
+  // What the list and colour files held when the session started.
+  const JournalBaseline& baseline() const { return baseline_; }
 
   void recordFiled(const CatalogRecord& record) override;
   void recordTaken(const CatalogRecord& record) override;
@@ -69,8 +83,8 @@ class SessionJournal final : public CatalogObserver {
   std::vector<Taken> taken_;
   std::vector<std::string> filed_;
   // The lists and colours as the last commit left them.
-  std::array<std::vector<std::string>, kListKindCount> lists_;
-  ColorScheme colours_{};
+  JournalBaseline committed_;
+  JournalBaseline baseline_;
 };
 
 }  // namespace catalog

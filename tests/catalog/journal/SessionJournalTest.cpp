@@ -156,6 +156,22 @@ TEST_F(SessionJournalTest, ASessionTakenUpKeepsTheReplayedChangesThroughASecondK
   EXPECT_EQ(savedOf(*catalog), both);
 }
 
+// Loading another data file saves the records but not the lists: the next file's journal
+// keeps what changed in them since their files were read.
+TEST_F(SessionJournalTest, ListChangesBeforeALoadAreKeptByTheNextFilesJournal) {
+  ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Location, "Attic"));
+  journal->commit();
+  const catalog::JournalBaseline listFiles = journal->baseline();
+  catalog->save();
+  journal->discard();
+  journal = std::make_unique<catalog::SessionJournal>(*catalog, std::vector<std::string>{}, listFiles);
+  const journaltest::Saved withAttic = savedOf(*catalog);
+  kill();
+  const catalog::FoundJournal found = restartAndReplay();
+  EXPECT_EQ(found.changes.size(), 1U);
+  EXPECT_EQ(savedOf(*catalog), withAttic);
+}
+
 TEST(CatalogChange, ReadsBackWhatItWroteAndRefusesWhatItDidNot) {
   catalog::CatalogChange change;
   change.removed = {std::string("\x04\0Dune", 6)};
