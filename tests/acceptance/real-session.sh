@@ -2,8 +2,8 @@
 # The real tomevox on an X server, never losing a session: three records typed in the
 # details window, then kill -9; the next start asks, Yes brings them back and the end
 # saves them. The X server killed under a running copy with an edit open: the copy saves
-# before it goes and leaves no lock. Two copies on a folder where no flock can be had:
-# the second is refused.
+# before it goes and leaves no lock; so does a copy on a headless Wayland compositor that
+# is killed. Two copies on a folder where no flock can be had: the second is refused.
 # Usage: real-session.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
@@ -118,4 +118,21 @@ ended "$prog" "the first copy"
 [ "$code" -eq 0 ] || fail "the first copy's exit code $code"
 [ -e .DATA.dat.owner ] && fail "the owner file outlived its copy"
 
-echo "real session: kill -9 taken up, lost display saved, no second copy without flock"
+# The Wayland compositor goes: the copy saves (the backup appears) and lets go of its lock.
+rm -f 'DATA.$$$'
+rmdir .DATA.dat.lock
+weston --backend=headless-backend.so --socket=tomevox-test --idle-time=0 >"$logs/weston.log" 2>&1 &
+weston=$!
+pids+=($weston)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/tomevox-test" ] && break; sleep 0.1; done
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tomevox-test "$tomevox" >"$logs/wayland.log" 2>&1 &
+prog=$!
+pids+=($prog)
+for _ in $(seq 100); do [ -e .DATA.dat.lock ] && break; sleep 0.1; done
+sleep 2
+kill -KILL "$weston"
+ended "$prog" "the copy whose compositor went"
+[ -e 'DATA.$$$' ] || fail "no save when the Wayland compositor went"
+[ -e .DATA.dat.lock ] && fail "the lock outlived the lost Wayland display"
+
+echo "real session: kill -9 taken up, lost displays saved, no second copy without flock"
