@@ -91,10 +91,10 @@ void SessionJournal::commit(std::span<const CatalogRecord* const> heldOutside) {
   filed_.clear();
   for (const ListKind kind : kListKinds) {
     const std::size_t slot = static_cast<std::size_t>(slotOf(kind));
-    std::vector<std::string> now = listTexts(kind);
+    const std::vector<std::string>& now = pickList(kind).items.texts();
     if (now == committed_.lists[slot]) continue;
     change.lists[slot] = differenceOf(committed_.lists[slot], now);
-    committed_.lists[slot] = std::move(now);
+    committed_.lists[slot] = now;
   }
   if (colorScheme() != committed_.colours) {
     committed_.colours = colorScheme();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempDir.h"
@@ -15,9 +16,14 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/Ordering.h"
 #include "platform/testing/Input.h"
+#include "platform/ui/Dialog.h"
 #include "platform/testing/UiDriver.h"
 
 namespace testsupport {
+
+// Selects the details window's title and types over it, as a user does (an empty title
+// deletes it).
+void retitle(platform::ui::Dialog& details, std::string_view title);
 
 class CatalogFixture : public testing::Test {
  protected:

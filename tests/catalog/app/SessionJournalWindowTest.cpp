@@ -30,6 +30,7 @@
 using namespace platform::ui;
 using namespace platform::testing;
 namespace fs = std::filesystem;
+using testsupport::retitle;
 
 namespace {
 
@@ -50,14 +51,6 @@ std::vector<std::string> titlesIn(const std::string& path) {
     for (int i = 0; i < letter.count(); ++i) titles.emplace_back(letter.at(i).title());
   std::sort(titles.begin(), titles.end());
   return titles;
-}
-
-void retitle(Dialog& d, std::string_view title) {
-  d.focusItem(details::of(catalog::RecordField::title));
-  auto* edit = dynamic_cast<Edit*>(d.control(details::of(catalog::RecordField::title)));
-  ASSERT_NE(edit, nullptr);
-  edit->setSelection(0, -1);
-  typeKeys(title);
 }
 
 class SessionJournalWindowTest : public testsupport::CatalogFixture {

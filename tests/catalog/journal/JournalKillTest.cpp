@@ -4,7 +4,6 @@
 // done (or the one after it, done but not yet reported), and a rescue folder written
 // from it instead (the answer No) reads back the same.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,48 +14,14 @@
 #include <thread>
 
 #include "JournalFixture.h"
+#include "ReportingChild.h"
 #include "ScriptedSession.h"
 #include "catalog/data/Rescue.h"
-
-extern char** environ;
 
 namespace {
 
 using journaltest::Saved;
 using journaltest::savedOf;
-
-struct Session {
-  pid_t pid = -1;
-  int out = -1;  // the steps it reports
-};
-
-Session startSession(const std::string& dir) {
-  int out[2];
-  if (::pipe(out) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  const std::string program = TOMEVOX_JOURNAL_KILL_SESSION;
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-  Session session;
-  const int rc = posix_spawn(&session.pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (rc != 0) {
-    ::close(out[0]);
-    return {};
-  }
-  session.out = out[0];
-  char ready[6] = {};
-  if (::read(out[0], ready, 6) != 6) {
-    ::kill(session.pid, SIGKILL);
-    ::waitpid(session.pid, nullptr, 0);
-    ::close(out[0]);
-    return {};
-  }
-  return session;
-}
 
 // The last step the session reported done before it died.
 int lastReported(int out) {
@@ -99,7 +64,8 @@ TEST_F(JournalKillTest, AStartAfterAKillReplaysExactlyTheEditsDoneAndNothingElse
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE(testing::Message() << "kill " << round);
     std::filesystem::remove(catalog::journalFileOf("DATA.dat"));
-    const Session session = startSession(dir.path().string());
+    const testsupport::ReportingChild session =
+        testsupport::startReporting(TOMEVOX_JOURNAL_KILL_SESSION, dir.path().string());
     ASSERT_GT(session.pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ASSERT_EQ(::kill(session.pid, SIGKILL), 0);
