@@ -420,6 +420,10 @@ void ContentsWindow::takeUpLastSession(std::optional<JournalBaseline> listFiles)
   // Without the lock another copy may be writing that journal: it is left alone.
   if (!holdsDataFileLock(file)) return;
   FoundJournal found = findJournal(file);
+  const JournalBaseline listFilesHold = listFiles ? std::move(*listFiles) : currentBaseline();
+  // What of the lists and colours the new journal holds already; after a Load the changes
+  // made before it are in none, and go in again.
+  JournalBaseline journaled = listFilesHold;
   std::vector<std::string> kept;
   if (found.kind == FoundJournal::Kind::Unusable) {
     const std::string aside = setJournalAside(file);
@@ -429,23 +433,28 @@ void ContentsWindow::takeUpLastSession(std::optional<JournalBaseline> listFiles)
     if (messageBox(nullptr, question, "WARNING", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       replayChanges(found.changes, *catalog_);
       takeSchemeColours();
+      if (!listFiles) journaled = currentBaseline();
       kept = std::move(found.changes);
     } else {
       rescueLastSession(found.changes);
     }
   }
-  journal_ = std::make_unique<SessionJournal>(*catalog_, std::move(kept), std::move(listFiles));
+  journal_ = std::make_unique<SessionJournal>(*catalog_, std::move(kept), listFilesHold, std::move(journaled));
 }
 
 void ContentsWindow::rescueLastSession(const std::vector<std::string>& changes) {
+  // The lists and colours as they are (after a Load they may hold changes of this run).
+  std::array<PickList, kListKindCount> lists{pickList(ListKind::Authors), pickList(ListKind::Categories),
+                                             pickList(ListKind::Publishers), pickList(ListKind::Location)};
+  const ColorScheme colours = colorScheme();
   replayChanges(changes, *catalog_);
   // What could not be kept in a folder stays in the journal, under a name no session uses.
   if (rescue({.catalogue = true, .lists = true})) removeJournal(catalog_->fileName());
   else (void)setJournalAside(catalog_->fileName());
   catalog_->load();
   if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
-  loadPickLists();
-  LoadColorScheme();
+  for (const ListKind kind : kListKinds) pickList(kind) = std::move(lists[static_cast<std::size_t>(slotOf(kind))]);
+  colorScheme() = colours;
 }
 
 void ContentsWindow::journalChanges() {

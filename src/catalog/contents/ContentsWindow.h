@@ -4,6 +4,7 @@
 // the pick lists at construction and saves everything when it is destroyed.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>

@@ -52,15 +52,18 @@ JournalBaseline currentBaseline() {
   return now;
 }
 
-SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept,
-                               std::optional<JournalBaseline> since, platform::FileSystem& fs)
+SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, platform::FileSystem& fs)
+    : SessionJournal(catalog, std::move(kept), currentBaseline(), currentBaseline(), fs) {}
+
+SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, JournalBaseline filesHold,
+                               JournalBaseline journaled, platform::FileSystem& fs)
     : catalog_(catalog),
       fs_(fs),
       path_(journalFileOf(catalog.fileName())),
       key_(journalKeyOf(catalog.fileName())),
       kept_(std::move(kept)),
-      committed_(since ? std::move(*since) : currentBaseline()),
-      baseline_(committed_) {
+      committed_(std::move(journaled)),
+      baseline_(std::move(filesHold)) {
   // The replayed changes are only in memory until the journal holds them again.
   if (!kept_.empty()) (void)open();
   catalog_.setObserver(this);
@@ -122,8 +125,10 @@ void SessionJournal::giveUp() {
 }
 
 void SessionJournal::discard() {
+  // A session that changed nothing made no journal: nothing to remove, no directory to sync.
+  const bool made = writer_ != nullptr || fs_.exists(path_);
   writer_.reset();
-  removeJournal(catalog_.fileName(), fs_);
+  if (made) removeJournal(catalog_.fileName(), fs_);
 }
 
 }  // namespace catalog

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,13 +35,16 @@ JournalBaseline currentBaseline();
 
 class SessionJournal final : public CatalogObserver {
  public:
-  // Watches `catalog`, whose data file is as it was loaded. `kept` are the stored changes
-  // of an earlier session already replayed onto it: the new journal starts with them.
-  // `since` is what the list and colour files hold when that is not what is in memory
-  // (another data file was loaded after changes to them): the difference is kept at once.
+  // Watches `catalog`, whose data file is as it was loaded, with the lists and colours as
+  // their files hold them. `kept` are the stored changes of an earlier session already
+  // replayed onto it: the new journal starts with them.
   explicit SessionJournal(CatalogFile& catalog, std::vector<std::string> kept = {},
-                          std::optional<JournalBaseline> since = std::nullopt,
                           platform::FileSystem& fs = platform::FileSystem::host());
+  // The same where the lists and colours in memory are not what their files hold:
+  // `filesHold` is that, and `journaled` what `kept` brings them to; the difference between
+  // it and memory is kept at once (another data file was loaded after changes to them).
+  SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, JournalBaseline filesHold,
+                 JournalBaseline journaled, platform::FileSystem& fs = platform::FileSystem::host());
   // Stops watching; the journal stays for the next start.
   ~SessionJournal() override;
   SessionJournal(const SessionJournal&) = delete;

@@ -164,7 +164,7 @@ TEST_F(SessionJournalTest, ListChangesBeforeALoadAreKeptByTheNextFilesJournal) {
   const catalog::JournalBaseline listFiles = journal->baseline();
   catalog->save();
   journal->discard();
-  journal = std::make_unique<catalog::SessionJournal>(*catalog, std::vector<std::string>{}, listFiles);
+  journal = std::make_unique<catalog::SessionJournal>(*catalog, std::vector<std::string>{}, listFiles, listFiles);
   const journaltest::Saved withAttic = savedOf(*catalog);
   kill();
   const catalog::FoundJournal found = restartAndReplay();
