@@ -1,13 +1,9 @@
 #include "catalog/app/CatalogApp.h"
 
 #include "catalog/app/Hotkeys.h"
-#include "catalog/colors/ColorScheme.h"
-#include "catalog/data/CatalogFile.h"
-#include "catalog/data/DataFileLock.h"
 #include "platform/base/SafeSave.h"
 #include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/NoticeBox.h"
 #include "platform/ui/WindowDump.h"
 
 namespace catalog {
@@ -20,23 +16,14 @@ CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
   installWindowDump("TOMEVOX_WINDOW_DUMP");
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
-  MessageBoxNoticeSink notices;
-  if (acquireSingleInstance(kName) &&
-      lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()), notices)) {
-    initFirstInstance();
-  }
+  firstInstance_ = acquireSingleInstance(kName) && session_.lockDataFile();
+  // A save or an export killed on its way may have left its temporary files (as large as
+  // the file it wrote) beside the catalogue.
+  if (firstInstance_) platform::removeStaleTemporaries(platform::directoryOf(platform::absolutePath(session_.catalog().fileName())));
   startInstance();
 }
 
 CatalogApp::~CatalogApp() = default;
-
-void CatalogApp::initFirstInstance() {
-  firstInstance_ = true;
-  // A save or an export killed on its way may have left its temporary files (as large as
-  // the file it wrote) beside the catalogue.
-  platform::removeStaleTemporaries(platform::directoryOf(platform::absolutePath(CatalogFile::defaultFileName())));
-  LoadColorScheme();
-}
 
 void CatalogApp::startInstance() {
   createMainWindow();
@@ -46,7 +33,7 @@ void CatalogApp::startInstance() {
 
 void CatalogApp::createMainWindow() {
   if (!firstInstance_) return;
-  frame_ = std::make_unique<MainFrame>(afterStart_);
+  frame_ = std::make_unique<MainFrame>(session_, afterStart_);
   application_.setMainWindow(frame_.get());
   // A polite end (SIGTERM, SIGHUP, SIGINT, logout) closes the frame as Alt+F4 does.
   application_.setPoliteEndHandler([frame = frame_.get()] { frame->endPolitely(); });

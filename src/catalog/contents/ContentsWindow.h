@@ -1,14 +1,12 @@
 // The contents window: the program's main screen, an open book whose two pages show
 // twelve entries (title, author, category) of one letter, with the letter buttons, the
-// paging buttons and the tool bar. It owns the catalogue for the whole run, loads it with
-// the pick lists at construction and saves everything when it is destroyed.
+// paging buttons and the tool bar. It shows the open catalogue's session for the whole run:
+// it has the session load at construction and save everything when it is destroyed.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "catalog/contents/FindBox.h"
 #include "catalog/contents/PageBinder.h"
@@ -17,12 +15,10 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
-#include "catalog/journal/SessionJournal.h"
-#include "catalog/lists/HiddenRecords.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/NoticeBox.h"
 
 namespace catalog {
 
@@ -34,11 +30,10 @@ struct SearchMatchInDetails {
 
 class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
  public:
-  // Builds the window object on "BOOK_DLG" inside `frame`, loads the pick lists and the
-  // data file; the widget itself is made by create().
-  explicit ContentsWindow(platform::ui::Window& frame);
-  // Saves the colour scheme, the pick lists and the catalogue, in that order, unless the
-  // close already did.
+  // Builds the window object on "BOOK_DLG" inside `frame` and has `open` load what it
+  // shows; the widget itself is made by create().
+  ContentsWindow(platform::ui::Window& frame, CatalogSession& open);
+  // Has the session save everything unless the close already did.
   ~ContentsWindow() override;
 
   // The frame's caption: what it was at set-up, " - ", and the data file's full path.
@@ -64,7 +59,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Saves the catalogue and opens another data file chosen in the open-file dialog.
   void loadAnother();
 
-  CatalogFile& catalog() override { return *catalog_; }
+  CatalogSession& session() override { return open_; }
+  CatalogFile& catalog() { return open_.catalog(); }
+  const CatalogFile& catalog() const { return open_.catalog(); }
   PageBinder& binder() { return *binder_; }
   int firstIndex() const override { return firstIndex_; }
   void setFirstIndex(int index) override { firstIndex_ = index; }
@@ -85,8 +82,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // The Summary dialog while it is open, else null.
   SummaryDialog* summaryDialog() const { return summary_ && summary_->exists() ? summary_.get() : nullptr; }
 
-  // Commits the page and saves everything; after a failed save the user may stay (never
-  // on a polite end).
+  // Commits the page and has the session save everything; after a failed save the user
+  // may stay (never on a polite end).
   bool canClose() override;
   // The display is gone and the process with it: files the details window's record and
   // the page, and saves what the close would, at once and without a window.
@@ -97,37 +94,17 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
                                platform::ui::LParam lParam) override;
 
  private:
-  // The end of the run's saving: the colour scheme, the pick lists and the catalogue, in
-  // that order; what could not be stored goes to a rescue folder. False when the catalogue
-  // could not be saved in its own file.
+  // The session's end-of-run save, with nothing left showing the catalogue. False when the
+  // catalogue could not be saved in its own file.
   bool saveEverything();
   // A close question (Yes quits); never asked on a polite end, which always quits.
   bool quitAnyway(const char* question, unsigned icon);
-  struct RescueWhat {
-    bool catalogue;
-    bool lists;
-  };
-  // Writes what the end could not store into a new rescue folder, with the records kept
-  // for rescue, and says where; false when it could not be kept.
-  bool rescue(RescueWhat what);
-  // After a load: a journal its copy left beside the data file from a session that did not
-  // end is applied (Yes) or kept in a rescue folder (No); then this session's journal starts,
-  // counting list and colour changes from `listFiles` when given (what their files hold).
-  void takeUpLastSession(std::optional<JournalBaseline> listFiles = std::nullopt);
-  // No: the catalogue with the journal's changes goes to a rescue folder, and the files are
-  // read again as they are.
-  void rescueLastSession(const std::vector<std::string>& changes);
-  // Hands what the last command changed to the session's journal.
-  void journalChanges();
-  // What command() does for `id`.
-  void runCommand(int id);
-  void createBinder();
-  void createCatalog();
+  // After a load: asks whether to apply what a session that did not end left beside the
+  // data file (CatalogSession::takeUpLastSession).
+  void takeUpLastSession();
   void createFindBox();
   // Places the book spine over the gap between the two page panels.
   void createSpine();
-  // Adds the values the records use to the pick lists; a full list that refuses some says so.
-  void mergeListValues();
   // The Details button and a double-clicked cell: the focused entry's record, or a new one.
   void detailsOfFocusedEntry();
   void searchRecords();
@@ -145,13 +122,11 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void moveTo(PagePosition to);
   void colourLetterButtons();
 
-  platform::ui::MessageBoxNoticeSink notices_;
+  CatalogSession& open_;
   std::string savedCaption_;
   std::unique_ptr<PageBinder> binder_;
-  std::unique_ptr<CatalogFile> catalog_;
   std::unique_ptr<FindBox> findBox_;
   std::unique_ptr<BookSpine> spine_;
-  HiddenRecords hidden_;
   int firstIndex_ = 0;
   int lastFocusedCell_ = -1;
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none
@@ -159,8 +134,6 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   bool saved_ = false;  // the close saved everything already
   // The last Summary dialog; kept after it closed until another opens or this window goes.
   std::unique_ptr<SummaryDialog> summary_;
-  // Null while no journal is kept (no lock on the data file: another copy may keep one).
-  std::unique_ptr<SessionJournal> journal_;
   char letter_ = 'A';
 
   BookColors colors_;

@@ -1,6 +1,7 @@
 // The open catalogue: 26 letter collections 'A' to 'Z', the current letter, the data
-// file's name and the record held for pasting; walking, find and re-filing operations,
-// and loading and saving the data file. Messages for the user go to the NoticeSink the
+// file's name, the order its records are filed in, the fields chosen for printing and the
+// record held for pasting; walking, find and re-filing operations, and loading and saving
+// the data file. Messages for the user go to the NoticeSink the
 // catalogue was given, in the order they arise; nothing here throws or blocks on a window.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/data/CatalogRecord.h"
 #include "catalog/data/LetterCollection.h"
@@ -27,8 +29,8 @@ enum class Sorting { Sorted, Unsorted };
 // 0 usable, 1 a load is in progress or failed, 2 a save is in progress or failed.
 enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 2 };
 
-// Hears of every record the catalogue files or takes out of a letter through addRecord()
-// and takeRecord(), the two ways the windows change which records it holds.
+// Hears of every record the catalogue files or takes out of a letter through addRecord(),
+// mergeRecords() and takeRecord(), the ways the windows change which records it holds.
 class CatalogObserver {
  public:
   virtual ~CatalogObserver() = default;
@@ -38,11 +40,12 @@ class CatalogObserver {
 
 class CatalogFile {
  public:
-  // An empty, usable catalogue on "DATA.dat" in the current directory with 'A' current;
-  // sets the program-wide case mode.
+  // An empty, usable catalogue on data file `fileName` (by default "DATA.dat" in the
+  // current directory) with 'A' current, ordered by title with `caseMode`.
   explicit CatalogFile(platform::NoticeSink& notices, Sorting sorting = Sorting::Sorted,
                        platform::CaseMode caseMode = platform::CaseMode::Insensitive,
-                       platform::FileSystem& fs = platform::FileSystem::host());
+                       platform::FileSystem& fs = platform::FileSystem::host(),
+                       const std::string& fileName = defaultFileName());
   ~CatalogFile();
   CatalogFile(const CatalogFile&) = delete;
   CatalogFile& operator=(const CatalogFile&) = delete;
@@ -53,6 +56,10 @@ class CatalogFile {
   // unsorted. Returns null when filed, or when destroyed for a null or empty title; gives
   // the record back untouched when its letter already holds 16380 records.
   [[nodiscard]] std::unique_ptr<CatalogRecord> addRecord(std::unique_ptr<CatalogRecord> record, int index = 0);
+  // Files many titled records of letter `letter`, already in the catalogue's order, as
+  // addRecord() one by one would but in one pass (sorted catalogues); the caller has
+  // checked that they fit.
+  void mergeRecords(char letter, std::vector<std::unique_ptr<CatalogRecord>> records);
   // True when the record exists and has a title.
   static bool isValidRecord(const CatalogRecord* record);
   // "DATA.dat".
@@ -114,11 +121,13 @@ class CatalogFile {
   // current), or null with 'Z' current when the catalogue is empty.
   CatalogRecord* firstRecord();
 
-  // Program-wide settings the catalogue's order and printing read.
-  static void setKeyRange(int first, int last);
-  static void setSerialTieBreak(SerialTieBreak tieBreak);
-  static void setPrintFieldSet(const PrintFieldSet& set);
-  static bool isPrintField(int field);
+  // The order records are filed in; a load takes the key range its file stores.
+  const OrderingSettings& ordering() const { return ordering_; }
+  void setKeyRange(int first, int last);
+  void setSerialTieBreak(SerialTieBreak tieBreak) { ordering_.serialTieBreak = tieBreak; }
+  // The fields the print commands chose (all until one did).
+  void setPrintFieldSet(const PrintFieldSet& set) { printFields_ = set; }
+  bool isPrintField(int field) const { return field >= 0 && field < kFieldCount && printFields_.test(field); }
 
   // The collection of letter 'A'..'Z'.
   LetterCollection& letter(char letter);
@@ -156,6 +165,8 @@ class CatalogFile {
   platform::FileSystem* fs_;
   CatalogObserver* observer_ = nullptr;
   Sorting sorting_;
+  OrderingSettings ordering_;
+  PrintFieldSet printFields_ = PrintFieldSet().set();
   FileStatus status_ = FileStatus::Usable;
   std::string fileName_;
   char currentLetter_ = 'A';

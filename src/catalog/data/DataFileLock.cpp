@@ -1,48 +1,28 @@
 #include "catalog/data/DataFileLock.h"
 
-#include <memory>
-
-#include "platform/base/FileLock.h"
-
 namespace catalog {
-namespace {
 
-struct Held {
-  std::string path;
-  std::unique_ptr<platform::FileLock> lock;
-  bool toldUnlocked = false;
-};
+DataFileLock::DataFileLock() = default;
 
-Held& held() {
-  static Held lock;
-  return lock;
-}
+DataFileLock::~DataFileLock() = default;
 
-}  // namespace
-
-bool lockDataFile(const std::string& path, platform::NoticeSink& notices) {
-  Held& current = held();
-  if (current.lock && current.path == path) return true;
+bool DataFileLock::lock(const std::string& path, platform::NoticeSink& notices) {
+  if (holds(path)) return true;
   std::unique_ptr<platform::FileLock> lock;
   const platform::FileLock::Outcome outcome = platform::FileLock::tryLock(path, lock);
   if (outcome == platform::FileLock::Outcome::HeldElsewhere) return false;
-  if (outcome == platform::FileLock::Outcome::Unavailable && !current.toldUnlocked) {
-    current.toldUnlocked = true;
+  if (outcome == platform::FileLock::Outcome::Unavailable && !toldUnlocked_) {
+    toldUnlocked_ = true;
     notices.notify(unlockedNotice());
   }
-  current.lock = std::move(lock);
-  current.path = path;
+  lock_ = std::move(lock);
+  path_ = path;
   return true;
 }
 
-void unlockDataFile() {
-  held().lock.reset();
-  held().path.clear();
-}
-
-bool holdsDataFileLock(const std::string& path) {
-  const Held& current = held();
-  return current.lock && current.path == path;
+void DataFileLock::unlock() {
+  lock_.reset();
+  path_.clear();
 }
 
 platform::Notice unlockedNotice() {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,15 +24,12 @@ namespace catalog {
 
 class DetailsWindow : public platform::ui::Dialog, private DetailsView {
  public:
-  // `record` was just taken out of position `index` of the catalogue's current letter; null
+  // `record` was just taken out of position `index` of the open catalogue's current letter; null
   // opens a new record. Run it with execute(); the record is back in the catalogue (or
   // dropped, as the user chose) when execute() returns, and the letter current before is
   // current again.
-  DetailsWindow(platform::ui::Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record);
+  DetailsWindow(platform::ui::Window& parent, CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record);
   ~DetailsWindow() override;
-  // Runs `after` once each command of the window has done its work (the session's journal
-  // takes what it changed).
-  void setAfterCommand(std::function<void()> after) { afterCommand_ = std::move(after); }
   // The display is gone: files the record as a program end does, without closing anything.
   void fileForLostDisplay();
 
@@ -85,12 +81,8 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   std::vector<FieldControl> fieldControls_;
   std::array<PickBox*, kListKindCount> dropDowns_{};
   std::unique_ptr<BookSpine> spine_;
-  // What command() does for `id`.
-  void runCommand(int id);
-
+  CatalogSession& open_;
   std::unique_ptr<DetailsSession> session_;
-  std::function<void()> afterCommand_;
-  std::string dataFile_;
   int matchField_ = -1;
   std::optional<std::string> matchText_;
 

@@ -2,11 +2,8 @@
 
 #include <optional>
 
-#include "catalog/data/Ordering.h"
-#include "catalog/data/Rescue.h"
 #include "catalog/journal/CatalogChange.h"
 #include "catalog/journal/SessionJournal.h"
-#include "catalog/lists/PickLists.h"
 #include "platform/base/JournalFile.h"
 #include "platform/base/SafeSave.h"
 
@@ -24,35 +21,6 @@ std::optional<std::vector<std::string_view>> fieldsOf(std::string_view stored) {
     stored.remove_prefix(2 + length);
   }
   return fields;
-}
-
-// Takes one record with exactly these stored fields out of its letter and destroys it.
-void removeRecord(CatalogFile& catalog, std::string_view stored) {
-  const std::optional<std::vector<std::string_view>> fields = fieldsOf(stored);
-  if (!fields || fields->empty() || fields->front().empty()) return;
-  const char letter = letterOfText(fields->front());
-  const LetterCollection& records = catalog.letter(letter);
-  for (int i = 0; i < records.count(); ++i) {
-    if (records.at(i).storedFields() != stored) continue;
-    catalog.setLetter(letter);
-    catalog.takeRecord(i).reset();
-    return;
-  }
-}
-
-void fileRecord(CatalogFile& catalog, std::string_view stored) {
-  const std::optional<std::vector<std::string_view>> fields = fieldsOf(stored);
-  if (!fields) return;
-  keepForRescue(catalog.addRecord(CatalogRecord::withFields(*fields)));
-}
-
-void applyListChange(ListKind kind, const ListChange& change) {
-  for (const std::string& text : change.added) (void)addPickValue(kind, text);
-  for (const std::string& text : change.removed) {
-    PickList& list = pickList(kind);
-    list.items.remove(text);
-    list.selected.remove(text);
-  }
 }
 
 }  // namespace
@@ -78,17 +46,16 @@ FoundJournal findJournal(const std::string& dataFile, platform::FileSystem& fs) 
   return found;
 }
 
-void replayChanges(std::span<const std::string> changes, CatalogFile& catalog) {
-  const char current = catalog.currentLetter();
-  for (const std::string& stored : changes) {
-    const std::optional<CatalogChange> change = decodeChange(stored);
-    if (!change) continue;
-    for (const std::string& record : change->removed) removeRecord(catalog, record);
-    for (const std::string& record : change->filed) fileRecord(catalog, record);
-    for (const ListKind kind : kListKinds) applyListChange(kind, change->lists[static_cast<std::size_t>(slotOf(kind))]);
-    if (change->colours) colorScheme() = *change->colours;
-  }
-  catalog.setLetter(current);
+std::unique_ptr<CatalogRecord> recordFromStored(std::string_view stored) {
+  const std::optional<std::vector<std::string_view>> fields = fieldsOf(stored);
+  if (!fields || fields->empty() || fields->front().empty()) return nullptr;
+  return CatalogRecord::withFields(*fields);
+}
+
+int indexOfStored(const LetterCollection& letter, std::string_view stored) {
+  for (int i = 0; i < letter.count(); ++i)
+    if (letter.at(i).storedFields() == stored) return i;
+  return -1;
 }
 
 std::string setJournalAside(const std::string& dataFile, platform::FileSystem& fs) {

@@ -1,10 +1,10 @@
 // Taking up a session that did not end: the journal its copy left beside the data file is
-// read at the next start (under the data-file lock, so no live copy is writing it), and
-// its changes are applied to the loaded catalogue, pick lists and colours through the
-// same operations the windows use.
+// read at the next start (under the data-file lock, so no live copy is writing it); the
+// session applies its changes through the same operations the windows use.
 #pragma once
 
-#include <span>
+#include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -28,9 +28,11 @@ struct FoundJournal {
 [[nodiscard]] FoundJournal findJournal(const std::string& dataFile,
                                        platform::FileSystem& fs = platform::FileSystem::host());
 
-// Applies `changes` in order: records taken out and filed, pick-list texts added and
-// removed, the colours. A record its full letter refuses is kept for the rescue folder.
-void replayChanges(std::span<const std::string> changes, CatalogFile& catalog);
+// A new record holding a change's stored record (CatalogRecord::storedFields()); null when
+// the bytes are no such record, or one without a title.
+[[nodiscard]] std::unique_ptr<CatalogRecord> recordFromStored(std::string_view stored);
+// The index in `letter` of a record with exactly these stored fields, or -1.
+int indexOfStored(const LetterCollection& letter, std::string_view stored);
 
 // Moves an unusable journal aside under a name no session uses
 // (".DATA.dat.journal.unread-20261225-221500"); that name, or empty when it stays.

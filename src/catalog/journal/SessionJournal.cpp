@@ -8,12 +8,9 @@
 
 #include "catalog/journal/CatalogChange.h"
 #include "catalog/journal/Recovery.h"
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 namespace {
-
-std::vector<std::string> listTexts(ListKind kind) { return pickList(kind).items.texts(); }
 
 // Which texts joined and left a sorted list between `before` and `now`.
 ListChange differenceOf(const std::vector<std::string>& before, const std::vector<std::string>& now) {
@@ -45,19 +42,24 @@ std::string journalKeyOf(const std::string& dataFile) {
          std::to_string(info.st_mtim.tv_nsec);
 }
 
-JournalBaseline currentBaseline() {
+JournalBaseline currentBaseline(const PickLists& lists, const ColorScheme& colours) {
   JournalBaseline now;
-  for (const ListKind kind : kListKinds) now.lists[static_cast<std::size_t>(slotOf(kind))] = listTexts(kind);
-  now.colours = colorScheme();
+  for (const ListKind kind : kListKinds) now.lists[static_cast<std::size_t>(slotOf(kind))] = lists.list(kind).items.texts();
+  now.colours = colours;
   return now;
 }
 
-SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, platform::FileSystem& fs)
-    : SessionJournal(catalog, std::move(kept), currentBaseline(), currentBaseline(), fs) {}
+SessionJournal::SessionJournal(CatalogFile& catalog, const PickLists& lists, const ColorScheme& colours,
+                               std::vector<std::string> kept, platform::FileSystem& fs)
+    : SessionJournal(catalog, lists, colours, std::move(kept), currentBaseline(lists, colours),
+                     currentBaseline(lists, colours), fs) {}
 
-SessionJournal::SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, JournalBaseline filesHold,
-                               JournalBaseline journaled, platform::FileSystem& fs)
+SessionJournal::SessionJournal(CatalogFile& catalog, const PickLists& lists, const ColorScheme& colours,
+                               std::vector<std::string> kept, JournalBaseline filesHold, JournalBaseline journaled,
+                               platform::FileSystem& fs)
     : catalog_(catalog),
+      lists_(lists),
+      colours_(colours),
       fs_(fs),
       path_(journalFileOf(catalog.fileName())),
       key_(journalKeyOf(catalog.fileName())),
@@ -94,13 +96,13 @@ void SessionJournal::commit(std::span<const CatalogRecord* const> heldOutside) {
   filed_.clear();
   for (const ListKind kind : kListKinds) {
     const std::size_t slot = static_cast<std::size_t>(slotOf(kind));
-    const std::vector<std::string>& now = pickList(kind).items.texts();
+    const std::vector<std::string>& now = lists_.list(kind).items.texts();
     if (now == committed_.lists[slot]) continue;
     change.lists[slot] = differenceOf(committed_.lists[slot], now);
     committed_.lists[slot] = now;
   }
-  if (colorScheme() != committed_.colours) {
-    committed_.colours = colorScheme();
+  if (colours_ != committed_.colours) {
+    committed_.colours = colours_;
     change.colours = committed_.colours;
   }
   if (!change.empty()) append(encodeChange(change));

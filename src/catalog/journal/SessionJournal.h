@@ -14,6 +14,7 @@
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/JournalFile.h"
 
@@ -30,21 +31,22 @@ struct JournalBaseline {
   std::array<std::vector<std::string>, kListKindCount> lists;
   ColorScheme colours{};
 };
-// The program-wide pick lists and colours as they are now.
-JournalBaseline currentBaseline();
+// The pick lists' items and the colours as they are now.
+JournalBaseline currentBaseline(const PickLists& lists, const ColorScheme& colours);
 
 class SessionJournal final : public CatalogObserver {
  public:
-  // Watches `catalog`, whose data file is as it was loaded, with the lists and colours as
+  // Watches `catalog`, whose data file is as it was loaded, with `lists` and `colours` as
   // their files hold them. `kept` are the stored changes of an earlier session already
   // replayed onto it: the new journal starts with them.
-  explicit SessionJournal(CatalogFile& catalog, std::vector<std::string> kept = {},
-                          platform::FileSystem& fs = platform::FileSystem::host());
+  SessionJournal(CatalogFile& catalog, const PickLists& lists, const ColorScheme& colours,
+                 std::vector<std::string> kept = {}, platform::FileSystem& fs = platform::FileSystem::host());
   // The same where the lists and colours in memory are not what their files hold:
   // `filesHold` is that, and `journaled` what `kept` brings them to; the difference between
   // it and memory is kept at once (another data file was loaded after changes to them).
-  SessionJournal(CatalogFile& catalog, std::vector<std::string> kept, JournalBaseline filesHold,
-                 JournalBaseline journaled, platform::FileSystem& fs = platform::FileSystem::host());
+  SessionJournal(CatalogFile& catalog, const PickLists& lists, const ColorScheme& colours,
+                 std::vector<std::string> kept, JournalBaseline filesHold, JournalBaseline journaled,
+                 platform::FileSystem& fs = platform::FileSystem::host());
   // Stops watching; the journal stays for the next start.
   ~SessionJournal() override;
   SessionJournal(const SessionJournal&) = delete;
@@ -76,6 +78,8 @@ class SessionJournal final : public CatalogObserver {
   void giveUp();
 
   CatalogFile& catalog_;
+  const PickLists& lists_;
+  const ColorScheme& colours_;
   platform::FileSystem& fs_;
   std::string path_;
   std::string key_;

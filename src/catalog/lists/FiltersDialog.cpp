@@ -58,8 +58,8 @@ void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
 
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
-FiltersDialog::FiltersDialog(platform::ui::Window& parent)
-    : Dialog(&parent, kTemplate), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
+FiltersDialog::FiltersDialog(platform::ui::Window& parent, const PickLists& lists)
+    : Dialog(&parent, kTemplate), state_(lists), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
   for (const ListKind kind : kListKinds)
     kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
 }
@@ -101,7 +101,7 @@ void FiltersDialog::command(int id) {
       showHelpDialog(*this, "FILTERS_HLP");
       return;
     case IDOK:
-      state_.apply(selectedItems_.strings());
+      chosen_ = state_.finish(selectedItems_.strings());
       endDialog(IDOK);
       return;
     default:
@@ -126,9 +126,10 @@ void FiltersDialog::selectAllItems() {
   fill(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
 }
 
-bool chooseFilters(platform::ui::Window& parent) {
-  FiltersDialog dialog(parent);
-  return dialog.execute() == IDOK;
+std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists) {
+  FiltersDialog dialog(parent, lists);
+  if (dialog.execute() != IDOK) return std::nullopt;
+  return dialog.chosen();
 }
 
 }  // namespace catalog

@@ -31,7 +31,6 @@ void retitle(Dialog& details, std::string_view title) {
 
 void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   NoNotices notices;
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   catalog::CatalogFile file(notices);
   file.startEmpty();
   for (const std::string& entry : entries) {
@@ -48,10 +47,14 @@ void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   ASSERT_EQ(file.status(), catalog::FileStatus::Usable);
 }
 
-void CatalogFixture::startProgram() {
-  catalog::colorScheme() = distinctColours();
-  catalog::LoadColorScheme();
-  frame = std::make_unique<catalog::MainFrame>();
+void CatalogFixture::startProgram(bool locked) {
+  session = std::make_unique<catalog::CatalogSession>(notices);
+  if (locked) {
+    ASSERT_TRUE(session->lockDataFile());
+  }
+  // Colours of their own where no colour file says otherwise, so that swapped ones show.
+  session->setColours(distinctColours());
+  frame = std::make_unique<catalog::MainFrame>(*session);
   // As the program does: a polite end closes the frame once everything modal unwound.
   platform::testing::testApplication().setPoliteEndHandler([frame = frame.get()] { frame->endPolitely(); });
   frame->create();
@@ -63,6 +66,9 @@ void CatalogFixture::startProgram() {
 }
 
 CatalogFixture::~CatalogFixture() {
+  if (session) {
+    EXPECT_EQ(session->recordsKeptForRescue(), 0) << "records left for a rescue folder";
+  }
   closeProgram();
   platform::testing::testApplication().setPoliteEndHandler(nullptr);
 }

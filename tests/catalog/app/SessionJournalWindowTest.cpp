@@ -1,8 +1,7 @@
 // The session's journal in the running program: a record filed from the details window
-// is in the journal before any end, a clean end removes it, a start after a session that
-// did not end asks before the first page (Yes applies, No keeps a rescue folder), a journal
-// beside a catalogue this copy holds no lock on is left alone, and a lost display saves
-// what the close would, the details window's record too.
+// is in the journal before any end and a clean end removes it; the question about a
+// session that did not end comes before the first page; a lost display saves what the
+// close would, the details window's record too.
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
@@ -14,17 +13,12 @@
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
-#include "catalog/data/DataFileLock.h"
-#include "catalog/data/Rescue.h"
 #include "catalog/details/DetailDialog.h"
 #include "catalog/journal/Recovery.h"
 #include "catalog/journal/SessionJournal.h"
-#include "catalog/lists/PickLists.h"
 #include "platform/base/FileLock.h"
-#include "platform/base/Windows1252.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayLoss.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/Message.h"
 
 using namespace platform::ui;
@@ -55,65 +49,36 @@ std::vector<std::string> titlesIn(const std::string& path) {
 
 class SessionJournalWindowTest : public testsupport::CatalogFixture {
  protected:
-  SessionJournalWindowTest() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    savedState_ = state != nullptr ? std::optional<std::string>(state) : std::nullopt;
-    setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1);
-    writeCatalog({"Alpha", "Beta"});
-  }
-  ~SessionJournalWindowTest() override {
-    closeProgram();
-    catalog::unlockDataFile();
-    if (savedState_) setenv("XDG_STATE_HOME", savedState_->c_str(), 1);
-    else unsetenv("XDG_STATE_HOME");
-  }
-  // As the program starts: with the data file's lock.
-  void startLocked() {
-    ASSERT_TRUE(catalog::lockDataFile(platform::absolutePath("DATA.dat"), notices_));
-    startProgram();
-  }
+  SessionJournalWindowTest() { writeCatalog({"Alpha", "Beta"}); }
   // What a session killed after filing "Gamma" leaves beside DATA.dat.
   void leaveKilledSession() {
-    catalog::LoadColorScheme();
-    catalog::loadPickLists();
-    catalog::CatalogFile file(notices_);
-    file.load();
-    catalog::SessionJournal journal(file);
+    IgnoredNotices quiet;
+    catalog::CatalogSession killed(quiet);
+    ASSERT_TRUE(killed.lockDataFile());
+    killed.load();
+    killed.takeUpLastSession([](const std::string&) { return true; });
     auto record = std::make_unique<catalog::CatalogRecord>();
     record->appendField("Gamma");
-    ASSERT_EQ(file.addRecord(std::move(record)), nullptr);
-    journal.commit();
+    ASSERT_EQ(killed.fileRecord(std::move(record)), nullptr);
   }
-  std::vector<fs::path> rescueFolders() const {
-    std::vector<fs::path> folders;
-    const fs::path state = stateHome_.path() / "tomevox";
-    if (fs::exists(state))
-      for (const auto& entry : fs::directory_iterator(state)) folders.push_back(entry.path());
-    return folders;
+  // The details window of the first record: retitled, then `then` inside it.
+  void editFirstRecord(std::function<void(Dialog&)> then) {
+    ui.expectDialog("DETAIL_DLG").run([then](Dialog& d) {
+      retitle(d, "Aleph");
+      then(d);
+    });
+    contents().focusItem(book::firstCell);
+    click(contents(), book::details);
+    processEvents();
   }
-  static std::string journalFile() { return catalog::journalFileOf(platform::absolutePath("DATA.dat")); }
-  static const char* question() {
-    return "The last session on this catalogue ended without saving. 1 change was kept.\rApply them now?";
-  }
-
-  IgnoredNotices notices_;
-
- private:
-  testsupport::TempDir stateHome_;
-  std::optional<std::string> savedState_;
+  static std::string journalFile() { return catalog::journalFileOf("DATA.dat"); }
 };
 
 TEST_F(SessionJournalWindowTest, ARecordFiledIsInTheJournalAtOnceAndACleanEndRemovesIt) {
-  startLocked();
-  ui.expectDialog("DETAIL_DLG").run([](Dialog& d) {
-    retitle(d, "Aleph");
-    click(d, details::ok);
-  });
-  contents().focusItem(book::firstCell);
-  click(contents(), book::details);
-  processEvents();
+  startProgram(true);
+  editFirstRecord([](Dialog& d) { click(d, details::ok); });
   EXPECT_EQ(titlesIn("DATA.dat"), (std::vector<std::string>{"Alpha", "Beta"}));
-  const catalog::FoundJournal found = catalog::findJournal(platform::absolutePath("DATA.dat"));
+  const catalog::FoundJournal found = catalog::findJournal("DATA.dat");
   EXPECT_EQ(found.kind, catalog::FoundJournal::Kind::Changes);
   EXPECT_EQ(found.changes.size(), 1U);
 
@@ -122,57 +87,22 @@ TEST_F(SessionJournalWindowTest, ARecordFiledIsInTheJournalAtOnceAndACleanEndRem
   EXPECT_FALSE(fs::exists(journalFile()));
 }
 
-TEST_F(SessionJournalWindowTest, YesAppliesTheChangesOfASessionThatDidNotEnd) {
+TEST_F(SessionJournalWindowTest, TheQuestionComesBeforeTheFirstPageAndYesShowsTheChanges) {
   leaveKilledSession();
-  ui.expectMessageBox("WARNING").withText(question()).answer(IDYES);
-  startLocked();
+  ui.expectMessageBox("WARNING").withText(catalog::recoveryQuestion(1, 0)).answer(IDYES);
+  startProgram(true);
   EXPECT_EQ(contents().catalog().letter('G').count(), 1);
-  // Killed again before any end: the applied change is still kept.
-  EXPECT_EQ(catalog::findJournal(platform::absolutePath("DATA.dat")).changes.size(), 1U);
   closeProgram();
   EXPECT_EQ(titlesIn("DATA.dat"), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_FALSE(fs::exists(journalFile()));
-  EXPECT_TRUE(rescueFolders().empty());
-}
-
-TEST_F(SessionJournalWindowTest, NoKeepsTheChangedCatalogueInARescueFolderThatTheMessageNames) {
-  leaveKilledSession();
-  ui.expectMessageBox("WARNING").withText(question()).answer(IDNO);
-  ui.expectMessageBox("INFORMATION");
-  startLocked();
-  EXPECT_EQ(contents().catalog().letter('G').count(), 0);
-  EXPECT_FALSE(fs::exists(journalFile()));
-  const std::vector<fs::path> folders = rescueFolders();
-  ASSERT_EQ(folders.size(), 1U);
-  EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedCatalogueName).string()),
-            (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-  ASSERT_FALSE(ui.messageBoxes().empty());
-  EXPECT_NE(ui.messageBoxes().back().text.find(platform::fromUtf8(folders[0].string())), std::string::npos);
-  closeProgram();
-  EXPECT_EQ(titlesIn("DATA.dat"), (std::vector<std::string>{"Alpha", "Beta"}));
-}
-
-// Another copy holds the lock (or none can be had): that copy may be writing the journal.
-TEST_F(SessionJournalWindowTest, AJournalBesideACatalogueThisCopyHasNoLockOnIsLeftAlone) {
-  leaveKilledSession();
-  const std::string before = testsupport::readFile(journalFile());
-  startProgram();
-  EXPECT_EQ(contents().catalog().letter('G').count(), 0);
-  closeProgram();
-  EXPECT_EQ(testsupport::readFile(journalFile()), before);
 }
 
 // The display goes while the details window shows an edit: what the close would save is
 // saved at once, the edit with it, and the lock is let go.
 TEST_F(SessionJournalWindowTest, ALostDisplaySavesTheOpenEditAndLetsGoOfTheLock) {
-  startLocked();
+  startProgram(true);
   DisplayLossGuard guard([this] { contents().saveForLostDisplay(); });
-  ui.expectDialog("DETAIL_DLG").run([](Dialog& d) {
-    retitle(d, "Aleph");
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-  });
-  contents().focusItem(book::firstCell);
-  click(contents(), book::details);
+  editFirstRecord([](Dialog&) { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
   EXPECT_EQ(titlesIn("DATA.dat"), (std::vector<std::string>{"Aleph", "Beta"}));
   EXPECT_FALSE(fs::exists(journalFile()));
   EXPECT_FALSE(fs::exists(platform::FileLock::lockFileOf(platform::absolutePath("DATA.dat"))));

@@ -1,26 +1,25 @@
-// A session on a catalogue in a temporary working directory, with its pick lists and
-// colours loaded as the program loads them and its journal watching, and the way to look
-// at what a later start finds: the catalogue's records as a sorted list of their stored
-// fields per letter, the lists' texts and the colours.
+// Sessions on a catalogue in a temporary working directory, started as the program starts
+// them (the data file locked, the files loaded, a session that did not end taken up with
+// the answer the test gives), and killed by dropping them without an end; what a session
+// holds, in a form that compares equal for equal contents.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "TempDir.h"
-#include "catalog/colors/ColorScheme.h"
-#include "catalog/data/CatalogFile.h"
-#include "catalog/data/CatalogTypes.h"
 #include "catalog/journal/Recovery.h"
 #include "catalog/journal/SessionJournal.h"
-#include "catalog/lists/PickLists.h"
+#include "catalog/session/CatalogSession.h"
 
 namespace journaltest {
 
@@ -30,8 +29,8 @@ class IgnoredNotices final : public platform::NoticeSink {
   void notify(const platform::Notice&) override {}
 };
 
-// What a session's end would save, in a form that compares equal for equal contents (the
-// order of records with equal titles is their creation order, which no file keeps).
+// What a session's end would save (the order of records with equal titles is their
+// creation order, which no file keeps).
 struct Saved {
   std::array<std::vector<std::string>, catalog::kLetterCount> letters;
   std::array<std::vector<std::string>, catalog::kListKindCount> lists;
@@ -39,16 +38,23 @@ struct Saved {
   friend bool operator==(const Saved&, const Saved&) = default;
 };
 
-inline Saved savedOf(const catalog::CatalogFile& catalog) {
-  Saved saved;
+inline std::array<std::vector<std::string>, catalog::kLetterCount> lettersOf(const catalog::CatalogFile& catalog) {
+  std::array<std::vector<std::string>, catalog::kLetterCount> letters;
   for (int l = 0; l < catalog::kLetterCount; ++l) {
     const catalog::LetterCollection& letter = catalog.letter(static_cast<char>('A' + l));
-    for (int i = 0; i < letter.count(); ++i) saved.letters[static_cast<std::size_t>(l)].emplace_back(letter.at(i).storedFields());
-    std::sort(saved.letters[static_cast<std::size_t>(l)].begin(), saved.letters[static_cast<std::size_t>(l)].end());
+    std::vector<std::string>& stored = letters[static_cast<std::size_t>(l)];
+    for (int i = 0; i < letter.count(); ++i) stored.emplace_back(letter.at(i).storedFields());
+    std::sort(stored.begin(), stored.end());
   }
+  return letters;
+}
+
+inline Saved savedOf(catalog::CatalogSession& session) {
+  Saved saved;
+  saved.letters = lettersOf(session.catalog());
   for (const catalog::ListKind kind : catalog::kListKinds)
-    saved.lists[static_cast<std::size_t>(catalog::slotOf(kind))] = catalog::pickList(kind).items.texts();
-  saved.colours = catalog::colorScheme();
+    saved.lists[static_cast<std::size_t>(catalog::slotOf(kind))] = session.lists().list(kind).items.texts();
+  saved.colours = session.colours();
   return saved;
 }
 
@@ -62,47 +68,54 @@ inline std::unique_ptr<catalog::CatalogRecord> record(std::initializer_list<std:
 class JournalTest : public ::testing::Test {
  public:
   JournalTest() : dir(testsupport::TempDir::Enter::Yes) {
-    static const bool registered = (catalog::registerCatalogTypes(), true);
-    (void)registered;
+    const char* state = std::getenv("XDG_STATE_HOME");
+    savedState_ = state != nullptr ? std::optional<std::string>(state) : std::nullopt;
+    setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);
+  }
+  ~JournalTest() override {
+    session.reset();
+    if (savedState_) setenv("XDG_STATE_HOME", savedState_->c_str(), 1);
+    else unsetenv("XDG_STATE_HOME");
   }
 
-  // The program's start: its files loaded, a journal watching.
-  void start() {
-    catalog::LoadColorScheme();
-    catalog::loadPickLists();
-    catalog = std::make_unique<catalog::CatalogFile>(notices);
-    catalog->load();
-    journal = std::make_unique<catalog::SessionJournal>(*catalog);
+  // The program's start; a journal found is answered `answer` and its question kept.
+  void start(bool answer = true) {
+    session = std::make_unique<catalog::CatalogSession>(notices);
+    ASSERT_TRUE(session->lockDataFile());
+    session->load();
+    questions.clear();
+    session->takeUpLastSession([this, answer](const std::string& question) {
+      questions.push_back(question);
+      return answer;
+    });
   }
   // The program killed: nothing more is written, the journal stays.
-  void kill() {
-    journal.reset();
-    catalog.reset();
+  void kill() { session.reset(); }
+  // A clean end: everything saved, the journal gone.
+  void end() {
+    ASSERT_TRUE(session->saveEverything());
+    session.reset();
   }
-  // The next start's catalogue with what it found replayed.
-  catalog::FoundJournal restartAndReplay() {
-    catalog::LoadColorScheme();
-    catalog::loadPickLists();
-    catalog = std::make_unique<catalog::CatalogFile>(notices);
-    catalog->load();
-    catalog::FoundJournal found = catalog::findJournal(catalog->fileName());
-    catalog::replayChanges(found.changes, *catalog);
-    return found;
-  }
-  void file(std::unique_ptr<catalog::CatalogRecord> made) { ASSERT_EQ(catalog->addRecord(std::move(made)), nullptr); }
+  catalog::CatalogFile& catalog() { return session->catalog(); }
+  void file(std::unique_ptr<catalog::CatalogRecord> made) { ASSERT_EQ(session->fileRecord(std::move(made)), nullptr); }
   // Takes the record titled `title` out of its letter.
   std::unique_ptr<catalog::CatalogRecord> take(std::string_view title) {
-    catalog->setLetter(static_cast<char>(title[0]));
-    for (int i = 0; i < catalog->current().count(); ++i)
-      if (catalog->current().at(i).title() == title) return catalog->takeRecord(i);
+    catalog().setLetter(static_cast<char>(title[0]));
+    for (int i = 0; i < catalog().current().count(); ++i)
+      if (catalog().current().at(i).title() == title) return session->takeRecord(i);
     ADD_FAILURE() << "no record " << title;
     return nullptr;
   }
+  Saved saved() { return savedOf(*session); }
+  static std::string journalFile() { return catalog::journalFileOf("DATA.dat"); }
 
   testsupport::TempDir dir;
   IgnoredNotices notices;
-  std::unique_ptr<catalog::CatalogFile> catalog;
-  std::unique_ptr<catalog::SessionJournal> journal;
+  std::unique_ptr<catalog::CatalogSession> session;
+  std::vector<std::string> questions;
+
+ private:
+  std::optional<std::string> savedState_;
 };
 
 }  // namespace journaltest

@@ -1,12 +1,12 @@
-// Runs the scripted session on the catalogue in the directory it is given, for ever, with
-// its journal; prints "ready" once the files are loaded, then the number of each step once
-// its change is committed. The journal's kill test stops it with SIGKILL at random moments.
+// Runs the scripted session on the catalogue in the directory it is given, for ever, as
+// the program runs one (the data file locked, its journal kept); prints "ready" once the
+// files are loaded, then the number of each step once it is done. The journal's kill test
+// stops it with SIGKILL at random moments.
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "ScriptedSession.h"
-#include "catalog/journal/SessionJournal.h"
 
 namespace {
 
@@ -22,19 +22,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
-  catalog::LoadColorScheme();
-  catalog::loadPickLists();
   StderrNotices notices;
-  catalog::CatalogFile catalog(notices);
-  catalog.load();
-  if (catalog.status() != catalog::FileStatus::Usable) return 3;
-  catalog::SessionJournal journal(catalog);
+  catalog::CatalogSession session(notices);
+  if (!session.lockDataFile()) return 3;
+  session.load();
+  session.takeUpLastSession([](const std::string&) { return true; });
   std::puts("ready");
   std::fflush(stdout);
   for (int step = 1;; ++step) {
-    journaltest::runStep(catalog, step);
-    journal.commit();
+    journaltest::runStep(session, step);
     std::printf("%d\n", step);
     std::fflush(stdout);
   }

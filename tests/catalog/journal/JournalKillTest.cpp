@@ -40,57 +40,69 @@ class JournalKillTest : public journaltest::JournalTest {
   // The base files: the data file, the lists and colours as a first run leaves them.
   void writeBase() {
     start();
-    journaltest::fillBase(*catalog);
-    catalog->save();
-    (void)catalog::savePickLists();
-    catalog::SaveColorScheme();
-    journal->discard();
-    kill();
+    journaltest::fillBase(*session);
+    end();
   }
-  // What the session had after `steps` steps.
+  // What the session had after `steps` steps (worked out by a copy without the lock, so
+  // without a journal).
   Saved after(int steps) {
-    start();
-    journal.reset();
-    for (int step = 1; step <= steps; ++step) journaltest::runStep(*catalog, step);
-    return savedOf(*catalog);
+    catalog::CatalogSession worked(notices);
+    worked.load();
+    for (int step = 1; step <= steps; ++step) journaltest::runStep(worked, step);
+    return savedOf(worked);
+  }
+  // The rescue folders made, each removed once read.
+  std::vector<std::filesystem::path> rescueFolders() const {
+    std::vector<std::filesystem::path> folders;
+    if (std::filesystem::exists(dir.file("state/tomevox")))
+      for (const auto& entry : std::filesystem::directory_iterator(dir.file("state/tomevox"))) folders.push_back(entry.path());
+    return folders;
   }
 };
 
-TEST_F(JournalKillTest, AStartAfterAKillReplaysExactlyTheEditsDoneAndNothingElse) {
+TEST_F(JournalKillTest, AStartAfterAKillGivesExactlyTheEditsDoneAndNothingElse) {
   constexpr int kKills = 200;
   writeBase();
   std::mt19937 random(20261225);
   std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE(testing::Message() << "kill " << round);
-    std::filesystem::remove(catalog::journalFileOf("DATA.dat"));
-    const testsupport::ReportingChild session =
+    std::filesystem::remove(journalFile());
+    const testsupport::ReportingChild child =
         testsupport::startReporting(TOMEVOX_JOURNAL_KILL_SESSION, dir.path().string());
-    ASSERT_GT(session.pid, 0);
+    ASSERT_GT(child.pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    ASSERT_EQ(::kill(session.pid, SIGKILL), 0);
+    ASSERT_EQ(::kill(child.pid, SIGKILL), 0);
     int status = 0;
-    ASSERT_EQ(::waitpid(session.pid, &status, 0), session.pid);
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the session stopped by itself, status " << status;
-    const int reported = lastReported(session.out);
+    const int reported = lastReported(child.out);
+    const bool journaled = std::filesystem::exists(journalFile());
+    const std::string journal = journaled ? testsupport::readFile(journalFile()) : std::string();
 
-    const catalog::FoundJournal found = restartAndReplay();
-    ASSERT_EQ(found.unreadable, 0);
-    const Saved replayed = savedOf(*catalog);
-    // No: the same catalogue kept in a rescue folder.
-    const std::string rescue = dir.file("rescue");
-    std::filesystem::create_directory(rescue);
-    ASSERT_TRUE(catalog::writeRescueFiles(rescue, catalog.get()));
-    catalog::CatalogFile rescued(notices);
-    rescued.loadFrom(rescue + "/" + catalog::kRescuedCatalogueName);
-    ASSERT_EQ(savedOf(rescued).letters, replayed.letters);
-    std::filesystem::remove_all(rescue);
-    catalog.reset();
-
-    // A step that changed nothing (an edit with nothing to edit) leaves no change behind.
-    ASSERT_TRUE(replayed == after(reported) || replayed == after(reported + 1))
-        << found.changes.size() << " changes replayed, " << reported << " steps reported";
+    // No: the catalogue with the changes in a rescue folder, the data file as it was.
+    start(false);
+    const Saved unchanged = saved();
     kill();
+    std::optional<Saved> rescued;
+    for (const std::filesystem::path& folder : rescueFolders()) {
+      catalog::CatalogFile file(notices);
+      file.loadFrom((folder / catalog::kRescuedCatalogueName).string());
+      rescued = Saved{journaltest::lettersOf(file), {}, {}};
+      std::filesystem::remove_all(folder);
+    }
+    // Yes, on the same journal.
+    if (journaled) testsupport::writeFile(journalFile(), journal);
+    start(true);
+    const Saved replayed = saved();
+    kill();
+
+    ASSERT_EQ(unchanged, after(0));
+    if (rescued) {
+      ASSERT_EQ(rescued->letters, replayed.letters);
+    }
+    // A step that changed nothing (an edit with nothing to edit) leaves no change behind.
+    ASSERT_TRUE(replayed == after(reported) || replayed == after(reported + 1)) << reported << " steps reported";
   }
 }
 

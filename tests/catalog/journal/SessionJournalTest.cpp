@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "JournalFixture.h"
 #include "catalog/journal/CatalogChange.h"
-#include "platform/base/JournalFile.h"
 
 namespace {
 
 using journaltest::record;
-using journaltest::savedOf;
+using journaltest::Saved;
+namespace fs = std::filesystem;
+
+std::string question(int kept, int unreadable = 0) { return catalog::recoveryQuestion(kept, unreadable); }
 
 class SessionJournalTest : public journaltest::JournalTest {
  protected:
@@ -17,16 +22,22 @@ class SessionJournalTest : public journaltest::JournalTest {
     file(record({"Dune", "Herbert", "Novel"}));
     file(record({"Emma", "Austen", "Novel"}));
     file(record({"Dune", "Herbert", "Novel", "Ace"}));
-    catalog->save();
-    journal->discard();
-    kill();
+    end();
     start();
+  }
+
+ public:
+  void replaceItemsOf(catalog::ListKind kind, std::string_view without) {
+    catalog::ListItems items;
+    for (const catalog::ListKind k : catalog::kListKinds) items[catalog::slotOf(k)] = session->lists().list(k).items;
+    ASSERT_TRUE(items[catalog::slotOf(kind)].remove(without));
+    session->replacePickItems(items);
   }
 };
 
-// Every kind of change the windows make, each committed as it completes; the start after
-// a kill replays them all to what the session had.
-TEST_F(SessionJournalTest, AStartAfterAKillReplaysEveryCompletedChange) {
+// Every kind of change the windows make; the start after a kill asks, and Yes gives what
+// the session had.
+TEST_F(SessionJournalTest, AStartAfterAKillAsksAndYesReplaysEveryCompletedChange) {
   struct Step {
     const char* name;
     std::function<void(SessionJournalTest&)> make;
@@ -38,138 +49,159 @@ TEST_F(SessionJournalTest, AStartAfterAKillReplaysEveryCompletedChange) {
          edited->setField(catalog::RecordField::author, "Jane Austen");
          t.file(std::move(edited));
        }},
-      {"one of two equal titles deleted", [](auto& t) { t.take("Dune").reset(); }},
-      {"a paste", [](auto& t) { t.file(t.catalog->letter('W').at(0).copy()); }},
-      {"an import", [](auto& t) {
-         for (int i = 0; i < 50; ++i) t.file(record({"Imported " + std::to_string(i), "Many"}));
+      {"one of two equal titles deleted", [](auto& t) {
+         t.catalog().setLetter('D');
+         t.session->deleteRecord(0);
        }},
-      {"a list value added and one deleted", [](auto&) {
-         ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Publishers, "Penguin"));
-         catalog::pickList(catalog::ListKind::Authors).items.remove("Unknown");
+      {"a paste", [](auto& t) { t.file(t.catalog().letter('W').at(0).copy()); }},
+      {"a list value added", [](auto& t) { ASSERT_TRUE(t.session->addPickValue(catalog::ListKind::Publishers, "Penguin")); }},
+      {"a list value deleted", [](auto& t) { t.replaceItemsOf(catalog::ListKind::Authors, "Herbert"); }},
+      {"the colours", [](auto& t) {
+         catalog::ColorScheme colours = t.session->colours();
+         colours[3] = (colours[3] + 1) % catalog::kPaletteSize;
+         t.session->setColours(colours);
        }},
-      {"the colours", [](auto&) { catalog::colorScheme()[3] = 9; }},
   };
-  std::vector<journaltest::Saved> after;
+  Saved before = saved();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.make(*this);
-    journal->commit();
-    after.push_back(savedOf(*catalog));
-    EXPECT_NE(after.size() > 1 ? after[after.size() - 2] : journaltest::Saved{}, after.back());
+    EXPECT_NE(saved(), before) << "the step changed nothing";
+    before = saved();
   }
   kill();
-  const catalog::FoundJournal found = restartAndReplay();
-  EXPECT_EQ(found.kind, catalog::FoundJournal::Kind::Changes);
-  EXPECT_EQ(found.changes.size(), std::size(steps));
-  EXPECT_EQ(found.unreadable, 0);
-  EXPECT_EQ(savedOf(*catalog), after.back());
+  start(true);
+  EXPECT_EQ(questions, std::vector<std::string>{question(static_cast<int>(std::size(steps)))});
+  EXPECT_EQ(saved(), before);
 }
 
-// What the details window holds out of its letter is still filed as far as the journal
-// knows; a record taken out and filed back unchanged is no change at all.
-TEST_F(SessionJournalTest, ARecordHeldByAWindowIsNoDeletionAndAnUnchangedOneIsNoChange) {
-  const journaltest::Saved before = savedOf(*catalog);
+// What a window holds out of its letter is still filed as far as the journal knows; one
+// taken out and filed back unchanged is no change at all.
+TEST_F(SessionJournalTest, ARecordHeldOutIsNoDeletionAndAnUnchangedOneIsNoChange) {
+  Saved want = saved();
   std::unique_ptr<catalog::CatalogRecord> shown = take("Emma");
-  const catalog::CatalogRecord* held[] = {shown.get()};
   file(record({"Walden", "Thoreau"}));
-  journal->commit(held);
-  auto page = take("Walden");
-  file(std::move(page));
-  journal->commit(held);
+  file(take("Walden"));
+  want.letters['W' - 'A'] = {std::string(record({"Walden", "Thoreau"})->storedFields())};
   kill();
   shown.reset();
-  const catalog::FoundJournal found = restartAndReplay();
-  ASSERT_EQ(found.changes.size(), 1U);
-  journaltest::Saved want = before;
-  want.letters['W' - 'A'] = {std::string(record({"Walden", "Thoreau"})->storedFields())};
-  EXPECT_EQ(savedOf(*catalog), want);
+  start(true);
+  EXPECT_EQ(questions, std::vector<std::string>{question(1)});
+  EXPECT_EQ(saved().letters, want.letters);
 }
 
-TEST_F(SessionJournalTest, AChangeStillOpenWhenTheSessionIsKilledIsNotReplayed) {
-  const journaltest::Saved before = savedOf(*catalog);
-  take("Emma").reset();  // not committed yet
-  kill();
-  const catalog::FoundJournal found = restartAndReplay();
-  EXPECT_EQ(found.kind, catalog::FoundJournal::Kind::None);
-  EXPECT_EQ(savedOf(*catalog), before);
-}
-
-TEST_F(SessionJournalTest, ATornTailReplaysTheChangesBeforeItAndCountsIt) {
+TEST_F(SessionJournalTest, ACleanEndRemovesTheJournalAndAnUnfinishedChangeIsNone) {
   file(record({"Walden"}));
-  journal->commit();
-  const journaltest::Saved whole = savedOf(*catalog);
-  file(record({"Ulysses"}));
-  journal->commit();
+  EXPECT_TRUE(fs::exists(journalFile()));
+  end();
+  EXPECT_FALSE(fs::exists(journalFile()));
+  start();
+  const Saved ended = saved();
+  std::unique_ptr<catalog::CatalogRecord> out = take("Emma");
   kill();
-  const std::string path = catalog::journalFileOf("DATA.dat");
-  const std::string bytes = testsupport::readFile(path);
-  testsupport::writeFile(path, bytes.substr(0, bytes.size() - 3));
-  const catalog::FoundJournal found = restartAndReplay();
-  EXPECT_EQ(found.changes.size(), 1U);
-  EXPECT_EQ(found.unreadable, 1);
-  EXPECT_EQ(savedOf(*catalog), whole);
-  EXPECT_EQ(catalog::recoveryQuestion(1, 1),
+  out.reset();
+  start();
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(saved(), ended);
+}
+
+TEST_F(SessionJournalTest, ATornTailReplaysTheChangesBeforeItAndSaysSo) {
+  file(record({"Walden"}));
+  const Saved whole = saved();
+  file(record({"Ulysses"}));
+  kill();
+  const std::string bytes = testsupport::readFile(journalFile());
+  testsupport::writeFile(journalFile(), bytes.substr(0, bytes.size() - 3));
+  start(true);
+  EXPECT_EQ(questions, std::vector<std::string>{question(1, 1)});
+  EXPECT_EQ(questions[0],
             "The last session on this catalogue ended without saving. 1 change was kept. 1 change at its end could "
             "not be read.\rApply them now?");
+  EXPECT_EQ(saved(), whole);
+}
+
+// No: the catalogue with the changes goes to a rescue folder; the catalogue stays as its
+// file has it, and the journal goes.
+TEST_F(SessionJournalTest, NoKeepsTheChangedCatalogueInARescueFolder) {
+  const Saved before = saved();
+  file(record({"Walden"}));
+  const Saved changed = saved();
+  kill();
+  start(false);
+  EXPECT_EQ(questions.size(), 1U);
+  EXPECT_EQ(saved(), before);
+  EXPECT_FALSE(fs::exists(journalFile()));
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(dir.file("state/tomevox"))) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1U);
+  catalog::CatalogFile rescued(notices);
+  rescued.loadFrom((folders[0] / catalog::kRescuedCatalogueName).string());
+  EXPECT_EQ(journaltest::lettersOf(rescued), changed.letters);
 }
 
 // A journal whose data file was saved since (or replaced by another) belongs to other
 // records: it is not replayed, and it is kept aside rather than removed.
 TEST_F(SessionJournalTest, AJournalOfAnotherDataFileIsSetAsideUnreplayed) {
   file(record({"Walden"}));
-  journal->commit();
+  const std::string journalBytes = testsupport::readFile(journalFile());
+  ASSERT_TRUE(session->save());  // a save whose end never came to remove the journal
+  const Saved saved_ = saved();
   kill();
   start();
-  file(record({"Ulysses"}));
-  catalog->save();  // a save whose end never removed the journal
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(saved(), saved_);
+  EXPECT_FALSE(fs::exists(journalFile()));
+  std::vector<std::string> aside;
+  for (const std::string& name : dir.entries())
+    if (name.starts_with(".DATA.dat.journal.unread-")) aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1U);
+  EXPECT_EQ(testsupport::readFile(dir.file(aside[0])), journalBytes);
+}
+
+// Another copy holds the data file's lock: this one may not touch its journal.
+TEST_F(SessionJournalTest, AJournalWhileAnotherCopyHoldsTheLockIsLeftAlone) {
+  file(record({"Walden"}));
   kill();
-  const journaltest::Saved saved = [&] {
-    start();
-    journal.reset();
-    return savedOf(*catalog);
-  }();
-  const catalog::FoundJournal found = restartAndReplay();
-  EXPECT_EQ(found.kind, catalog::FoundJournal::Kind::Unusable);
-  EXPECT_TRUE(found.changes.empty());
-  EXPECT_EQ(savedOf(*catalog), saved);
-  const std::string journalBytes = testsupport::readFile(catalog::journalFileOf("DATA.dat"));
-  const std::string aside = catalog::setJournalAside("DATA.dat");
-  ASSERT_FALSE(aside.empty());
-  EXPECT_EQ(testsupport::readFile(aside), journalBytes);
-  EXPECT_FALSE(std::filesystem::exists(catalog::journalFileOf("DATA.dat")));
+  const std::string before = testsupport::readFile(journalFile());
+  catalog::CatalogSession other(notices);
+  ASSERT_TRUE(other.lockDataFile());
+  catalog::CatalogSession second(notices);
+  EXPECT_FALSE(second.lockDataFile());
+  second.load();
+  second.takeUpLastSession([](const std::string&) {
+    ADD_FAILURE() << "asked without the lock";
+    return true;
+  });
+  EXPECT_EQ(second.catalog().letter('W').count(), 0);
+  EXPECT_EQ(testsupport::readFile(journalFile()), before);
 }
 
 // After Yes the replayed changes are only in memory: the new session's journal starts
 // with them, so a second kill loses nothing either.
 TEST_F(SessionJournalTest, ASessionTakenUpKeepsTheReplayedChangesThroughASecondKill) {
   file(record({"Walden"}));
-  journal->commit();
   kill();
-  catalog::FoundJournal found = restartAndReplay();
-  journal = std::make_unique<catalog::SessionJournal>(*catalog, found.changes);
+  start(true);
   file(record({"Ulysses"}));
-  journal->commit();
-  const journaltest::Saved both = savedOf(*catalog);
+  const Saved both = saved();
   kill();
-  found = restartAndReplay();
-  EXPECT_EQ(found.changes.size(), 2U);
-  EXPECT_EQ(savedOf(*catalog), both);
+  start(true);
+  EXPECT_EQ(questions, std::vector<std::string>{question(2)});
+  EXPECT_EQ(saved(), both);
 }
 
 // Loading another data file saves the records but not the lists: the next file's journal
 // keeps what changed in them since their files were read.
 TEST_F(SessionJournalTest, ListChangesBeforeALoadAreKeptByTheNextFilesJournal) {
-  ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Location, "Attic"));
-  journal->commit();
-  const catalog::JournalBaseline listFiles = journal->baseline();
-  catalog->save();
-  journal->discard();
-  journal = std::make_unique<catalog::SessionJournal>(*catalog, std::vector<std::string>{}, listFiles, listFiles);
-  const journaltest::Saved withAttic = savedOf(*catalog);
+  ASSERT_TRUE(session->addPickValue(catalog::ListKind::Location, "Attic"));
+  ASSERT_EQ(session->loadAnother(dir.file("OTHER.dat")), catalog::LoadAnother::Loaded);
+  session->takeUpLastSession([](const std::string&) { return true; });
+  const auto attic = saved().lists;
   kill();
-  const catalog::FoundJournal found = restartAndReplay();
-  EXPECT_EQ(found.changes.size(), 1U);
-  EXPECT_EQ(savedOf(*catalog), withAttic);
+  start();
+  ASSERT_EQ(session->loadAnother(dir.file("OTHER.dat")), catalog::LoadAnother::Loaded);
+  session->takeUpLastSession([](const std::string&) { return true; });
+  EXPECT_EQ(saved().lists, attic);
 }
 
 TEST(CatalogChange, ReadsBackWhatItWroteAndRefusesWhatItDidNot) {
