@@ -34,6 +34,12 @@ constexpr const char* kSaveFailed =
 // The help dialog of a right click on the window itself.
 constexpr const char* kWindowHelp = "134";
 
+// What the Filters button's help adds while the filter hides records.
+std::string hiddenRecordsNote(int hidden) {
+  if (hidden == 0) return {};
+  return "The filter now hides " + std::to_string(hidden) + (hidden == 1 ? " record." : " records.");
+}
+
 }  // namespace
 
 ContentsWindow::ContentsWindow(Window& frame, CatalogSession& open) : Dialog(&frame, bookDialog()), open_(open) {
@@ -42,6 +48,7 @@ ContentsWindow::ContentsWindow(Window& frame, CatalogSession& open) : Dialog(&fr
   takeUpLastSession();
   takeSchemeColours();
   binder_ = std::make_unique<PageBinder>(*this, open_.colours());
+  binder_->commandButton(bookId::filters).help().setNote([this] { return hiddenRecordsNote(open_.hidden().count()); });
   createFindBox();
   letter_ = 'A';
 }
@@ -111,6 +118,7 @@ void ContentsWindow::refreshPage() {
   setItemText(bookId::leftHeading, heading);
   setItemText(bookId::rightHeading, heading);
   colourLetterButtons();
+  binder_->commandButton(bookId::filters).setLatched(open_.hidden().count() > 0);
 }
 
 void ContentsWindow::colourLetterButtons() {

@@ -59,7 +59,11 @@ void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
 FiltersDialog::FiltersDialog(platform::ui::Window& parent, const PickLists& lists)
-    : Dialog(&parent, kTemplate), state_(lists), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
+    : Dialog(&parent, kTemplate),
+      state_(lists),
+      allItems_(*this, filtersId::allItems),
+      selectedItems_(*this, filtersId::selectedItems),
+      faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
   for (const ListKind kind : kListKinds)
     kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
 }

@@ -102,7 +102,8 @@ PrintOptionsDialog::PrintOptionsDialog(platform::ui::Window& parent, PrintMode m
       options_(settings.options),
       form_(settings.options.words, mode == PrintMode::SingleRecord),
       groupList_(*this, printOptionsId::groupBy),
-      orderList_(*this, printOptionsId::orderBy) {
+      orderList_(*this, printOptionsId::orderBy),
+      faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {
   // Every dialog starts from the default font; a chosen one lasts for its report only.
   options_.font = defaultReportFont(printer_.resolution(), platform::ui::Printer::screenResolution());
   settings_.options.font = options_.font;
