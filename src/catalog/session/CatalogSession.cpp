@@ -188,6 +188,7 @@ void CatalogSession::takeUpLastSession(const std::function<bool(const std::strin
   const JournalBaseline listFilesHold = listFiles_ ? std::move(*listFiles_) : currentBaseline(lists_, colours_);
   const bool afterLoad = listFiles_.has_value();
   listFiles_.reset();
+  journal_.reset();
   const std::string& file = catalog_->fileName();
   if (!lock_.holds(file)) return;
   FoundJournal found = findJournal(file, fs_);
