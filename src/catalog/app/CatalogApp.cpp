@@ -28,7 +28,7 @@ CatalogApp::~CatalogApp() = default;
 void CatalogApp::startInstance() {
   createMainWindow();
   if (!frame_) return;
-  installAccelerators(hotkeys(), frame_->contents());
+  application_.accelerators().install(hotkeys(), frame_->contents());
 }
 
 void CatalogApp::createMainWindow() {
@@ -55,7 +55,7 @@ int CatalogApp::run() {
     });
     application_.run();
   }
-  installAccelerators({}, nullptr);
+  application_.accelerators().install({}, nullptr);
   return 0;
 }
 

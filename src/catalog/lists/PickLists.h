@@ -60,7 +60,8 @@ class PickLists {
   bool save(const std::string& folder = {}, platform::FileSystem& fs = platform::FileSystem::host());
   // Writes the four lists into `folder` (a rescue folder) under their own file names, also
   // those whose own file is left alone.
-  [[nodiscard]] bool saveCopyIn(const std::string& folder, platform::FileSystem& fs = platform::FileSystem::host()) const;
+  [[nodiscard]] bool saveCopyIn(const std::string& folder,
+                                platform::FileSystem& fs = platform::FileSystem::host()) const;
 
   // Adds a non-empty value the list does not hold to `items` and to `selected` (a value
   // that joins this way passes the filters). False when the list is full and refused it.

@@ -27,29 +27,29 @@ CatalogSession::CatalogSession(platform::NoticeSink& notices, std::string folder
     : notices_(notices),
       folder_(std::move(folder)),
       fs_(fs),
-      catalog_(std::make_unique<CatalogFile>(notices, Sorting::Sorted, platform::CaseMode::Insensitive, fs,
-                                             pathInFolder(folder_, CatalogFile::defaultFileName()))) {}
+      catalog_(notices, Sorting::Sorted, platform::CaseMode::Insensitive, fs,
+               pathInFolder(folder_, CatalogFile::defaultFileName())) {}
 
 CatalogSession::~CatalogSession() = default;
 
-bool CatalogSession::lockDataFile() { return lock_.lock(catalog_->fileName(), notices_); }
+bool CatalogSession::lockDataFile() { return lock_.lock(catalog_.fileName(), notices_); }
 
 void CatalogSession::load() {
-  hidden_.restoreHidden(*catalog_);
+  hidden_.restoreHidden(catalog_);
   loadColorScheme(colours_, pathOf(kColorFileName), fs_);
   lists_.load(folder_, fs_);
-  catalog_->load();
+  catalog_.load();
   // A file that could not be read leaves an empty catalogue under the same name; the
   // catalogue keeps the unread file's bytes aside before it first saves over it.
-  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  if (catalog_.status() != FileStatus::Usable) catalog_.startEmpty();
   resetSearch(search_);
   mergeListValues();
 }
 
 bool CatalogSession::save() {
-  hidden_.restoreHidden(*catalog_);
-  catalog_->save();
-  return catalog_->status() == FileStatus::Usable;
+  hidden_.restoreHidden(catalog_);
+  catalog_.save();
+  return catalog_.status() == FileStatus::Usable;
 }
 
 bool CatalogSession::saveEverything() {
@@ -73,7 +73,7 @@ bool CatalogSession::rescue(RescueWhat what) {
   // The lists are kept as well as can be; the records are what the notice is about.
   if (what.lists) (void)lists_.saveCopyIn(folder, fs_);
   const RescueCatalogue catalogue = what.catalogue ? RescueCatalogue::Include : RescueCatalogue::Leave;
-  const bool kept = writeRescueFiles(folder, *catalog_, catalogue, kept_, fs_);
+  const bool kept = writeRescueFiles(folder, catalog_, catalogue, kept_, fs_);
   notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
   return kept;
 }
@@ -82,43 +82,43 @@ LoadAnother CatalogSession::loadAnother(const std::string& name) {
   if (!lock_.lock(platform::absolutePath(name), notices_)) return LoadAnother::HeldElsewhere;
   (void)save();
   // The catalogue in memory is the only copy of what could not be written: keep it.
-  if (catalog_->status() != FileStatus::Usable && !catalog_->isSafeToDrop()) {
-    (void)lock_.lock(catalog_->fileName(), notices_);
-    notices_.notify(loadRefusedNotice(catalog_->fileName()));
+  if (catalog_.status() != FileStatus::Usable && !catalog_.isSafeToDrop()) {
+    (void)lock_.lock(catalog_.fileName(), notices_);
+    notices_.notify(loadRefusedNotice(catalog_.fileName()));
     return LoadAnother::KeptOpen;
   }
   // The records are saved; the lists and colours wait for the end, and the next journal
   // keeps what changed in them.
   if (journal_) listFiles_ = journal_->baseline();
   endJournal();
-  catalog_->destroy();
-  catalog_->loadFrom(name);
-  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
-  (void)lock_.lock(catalog_->fileName(), notices_);  // back on the previous file when that one failed
-  catalog_->setLetter('A');
+  catalog_.destroy();
+  catalog_.loadFrom(name);
+  if (catalog_.status() != FileStatus::Usable) catalog_.startEmpty();
+  (void)lock_.lock(catalog_.fileName(), notices_);  // back on the previous file when that one failed
+  catalog_.setLetter('A');
   mergeListValues();
   return LoadAnother::Loaded;
 }
 
 void CatalogSession::mergeListValues() {
-  const MergeOutcome outcome = catalog::mergeListValues(*catalog_, lists_);
+  const MergeOutcome outcome = catalog::mergeListValues(catalog_, lists_);
   for (const ListKind kind : kListKinds)
     if (outcome.refused[slotOf(kind)] > 0) notices_.notify(listFullNotice(kind));
 }
 
 void CatalogSession::hideFilteredAgain() {
-  if (hidden_.active()) hidden_.hideFiltered(*catalog_, FilterSet(lists_));
+  if (hidden_.active()) hidden_.hideFiltered(catalog_, FilterSet(lists_));
 }
 
 std::unique_ptr<CatalogRecord> CatalogSession::takeRecord(int index) {
-  std::unique_ptr<CatalogRecord> taken = catalog_->takeRecord(index);
+  std::unique_ptr<CatalogRecord> taken = catalog_.takeRecord(index);
   if (taken) out_.push_back(taken.get());
   return taken;
 }
 
 std::unique_ptr<CatalogRecord> CatalogSession::fileRecord(std::unique_ptr<CatalogRecord> record) {
   const CatalogRecord* filing = record.get();
-  std::unique_ptr<CatalogRecord> refused = catalog_->addRecord(std::move(record));
+  std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record));
   // A record its full letter refuses stays with the caller, still out.
   if (!refused) std::erase(out_, filing);
   journalChange();
@@ -132,11 +132,11 @@ void CatalogSession::discardRecord(std::unique_ptr<CatalogRecord> record) {
 }
 
 void CatalogSession::deleteRecord(int index) {
-  catalog_->takeRecord(index).reset();
+  catalog_.takeRecord(index).reset();
   journalChange();
 }
 
-void CatalogSession::copyRecord(const CatalogRecord& record) { catalog_->setCopiedRecord(record.copy()); }
+void CatalogSession::copyRecord(const CatalogRecord& record) { catalog_.setCopiedRecord(record.copy()); }
 
 void CatalogSession::keepForRescue(std::unique_ptr<CatalogRecord> record) {
   // Only a titled record could have been filed; one without a title is not a record.
@@ -158,7 +158,7 @@ void CatalogSession::dropFromFilter(ListKind kind, std::string_view text) { list
 
 void CatalogSession::applyFilter(const FilterSelections& selections) {
   for (const ListKind kind : kListKinds) lists_.list(kind).selected = selections[slotOf(kind)];
-  hidden_.hideFiltered(*catalog_, FilterSet(lists_));
+  hidden_.hideFiltered(catalog_, FilterSet(lists_));
 }
 
 void CatalogSession::setColours(const ColorScheme& colours) {
@@ -169,12 +169,12 @@ void CatalogSession::setColours(const ColorScheme& colours) {
 void CatalogSession::adoptPrintOptions(const ReportOptions& options) {
   print_.options = options;
   print_.portrait = options.isSet(kPortraitWord);
-  catalog_->setPrintFieldSet(options.fieldSet());
+  catalog_.setPrintFieldSet(options.fieldSet());
 }
 
 ImportOutcome CatalogSession::importRecords(TextSource& source, const TextTransferOptions& options,
                                             platform::Progress& progress) {
-  const ImportOutcome outcome = importText(source, *catalog_, options, progress);
+  const ImportOutcome outcome = importText(source, catalog_, options, progress);
   if (outcome.status == ImportStatus::Imported && outcome.added > 0) {
     mergeListValues();
     // Imported records that fail the applied filter are hidden like the rest.
@@ -189,7 +189,7 @@ void CatalogSession::takeUpLastSession(const std::function<bool(const std::strin
   const bool afterLoad = listFiles_.has_value();
   listFiles_.reset();
   journal_.reset();
-  const std::string& file = catalog_->fileName();
+  const std::string& file = catalog_.fileName();
   if (!lock_.holds(file)) return;
   FoundJournal found = findJournal(file, fs_);
   // What of the lists and colours the new journal holds already; after a Load the changes
@@ -208,20 +208,20 @@ void CatalogSession::takeUpLastSession(const std::function<bool(const std::strin
       rescueLastSession(found.changes);
     }
   }
-  journal_ = std::make_unique<SessionJournal>(*catalog_, lists_, colours_, std::move(kept), listFilesHold,
+  journal_ = std::make_unique<SessionJournal>(catalog_, lists_, colours_, std::move(kept), listFilesHold,
                                               std::move(journaled), fs_);
 }
 
 void CatalogSession::replay(std::span<const std::string> changes) {
-  const char current = catalog_->currentLetter();
+  const char current = catalog_.currentLetter();
   for (const std::string& stored : changes) {
     const std::optional<CatalogChange> change = decodeChange(stored);
     if (!change) continue;
     for (const std::string& removed : change->removed) {
       const std::unique_ptr<CatalogRecord> record = recordFromStored(removed);
       if (!record) continue;
-      catalog_->setLetter(letterOf(*record));
-      const int index = indexOfStored(catalog_->current(), removed);
+      catalog_.setLetter(letterOf(*record));
+      const int index = indexOfStored(catalog_.current(), removed);
       if (index >= 0) deleteRecord(index);
     }
     for (const std::string& filed : change->filed) {
@@ -238,7 +238,7 @@ void CatalogSession::replay(std::span<const std::string> changes) {
     if (removedItems) replacePickItems(items);
     if (change->colours) setColours(*change->colours);
   }
-  catalog_->setLetter(current);
+  catalog_.setLetter(current);
 }
 
 void CatalogSession::rescueLastSession(std::span<const std::string> changes) {
@@ -246,10 +246,10 @@ void CatalogSession::rescueLastSession(std::span<const std::string> changes) {
   const ColorScheme colours = colours_;
   replay(changes);
   // What could not be kept in a folder stays in the journal, under a name no session uses.
-  if (rescue({.catalogue = true, .lists = true})) removeJournal(catalog_->fileName(), fs_);
-  else (void)setJournalAside(catalog_->fileName(), fs_);
-  catalog_->load();
-  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
+  if (rescue({.catalogue = true, .lists = true})) removeJournal(catalog_.fileName(), fs_);
+  else (void)setJournalAside(catalog_.fileName(), fs_);
+  catalog_.load();
+  if (catalog_.status() != FileStatus::Usable) catalog_.startEmpty();
   lists_ = lists;
   colours_ = colours;
 }

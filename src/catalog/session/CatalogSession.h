@@ -77,8 +77,8 @@ class CatalogSession {
   // Applies stored changes of a journal in order, through the methods below.
   void replay(std::span<const std::string> changes);
 
-  CatalogFile& catalog() { return *catalog_; }
-  const CatalogFile& catalog() const { return *catalog_; }
+  CatalogFile& catalog() { return catalog_; }
+  const CatalogFile& catalog() const { return catalog_; }
   const PickLists& lists() const { return lists_; }
   const HiddenRecords& hidden() const { return hidden_; }
   SearchState& search() { return search_; }
@@ -114,7 +114,7 @@ class CatalogSession {
   // Makes `selections` the filter and hides the records it refuses.
   void applyFilter(const FilterSelections& selections);
   // Gives every hidden record back: no filter is applied any more.
-  void showAllRecords() { hidden_.restoreHidden(*catalog_); }
+  void showAllRecords() { hidden_.restoreHidden(catalog_); }
 
   void setColours(const ColorScheme& colours);
   // Confirmed print options become the session's: the printed fields and orientation too.
@@ -148,7 +148,7 @@ class CatalogSession {
   platform::NoticeSink& notices_;
   std::string folder_;
   platform::FileSystem& fs_;
-  std::unique_ptr<CatalogFile> catalog_;
+  CatalogFile catalog_;
   PickLists lists_;
   HiddenRecords hidden_;
   SearchState search_;

@@ -59,7 +59,7 @@ void CatalogFixture::startProgram(bool locked) {
   platform::testing::testApplication().setPoliteEndHandler([frame = frame.get()] { frame->endPolitely(); });
   frame->create();
   ASSERT_NE(frame->contents(), nullptr);
-  installAccelerators(catalog::hotkeys(), frame->contents());
+  platform::testing::testApplication().accelerators().install(catalog::hotkeys(), frame->contents());
   frame->show();
   platform::testing::activate(*frame);
   platform::testing::processEvents();
@@ -78,7 +78,7 @@ void CatalogFixture::closeProgram() {
   frame->post(WM_SYSCOMMAND, SC_CLOSE);
   platform::testing::processEvents();
   platform::testing::processEvents();
-  installAccelerators({}, nullptr);
+  platform::testing::testApplication().accelerators().install({}, nullptr);
 }
 
 std::vector<std::string> CatalogFixture::shownTitles() {
