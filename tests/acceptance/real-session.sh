@@ -3,7 +3,8 @@
 # details window, then kill -9; the next start asks, Yes brings them back and the end
 # saves them. The X server killed under a running copy with an edit open: the copy saves
 # before it goes and leaves no lock; so does a copy on a headless Wayland compositor that
-# is killed. Two copies on a folder where no flock can be had: the second is refused.
+# is killed. Two copies on a folder where no flock can be had: the second is refused. A
+# killed save's temporary file goes at the next start.
 # Usage: real-session.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
@@ -58,8 +59,13 @@ ended() {
   wait "$1" || code=$?
 }
 
+# What a save killed on its way left (its process gone) goes at the next start.
+dead=$(sh -c 'echo $$')
+head -c 100000 /dev/zero >".tvx-$dead-1"
+
 # Three records typed, each filed by New or OK, then the copy killed.
 start_program typed
+[ -e ".tvx-$dead-1" ] && fail "a killed save's temporary file outlived the next start"
 keys_to 'TOMEVOX - .*' alt+l
 keys_to 'Details' alt+n
 type_text "Journal One"

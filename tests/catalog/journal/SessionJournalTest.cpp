@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "JournalFixture.h"
+#include "RecordingFileSystem.h"
 #include "catalog/journal/CatalogChange.h"
 
 namespace {
@@ -202,6 +206,43 @@ TEST_F(SessionJournalTest, ListChangesBeforeALoadAreKeptByTheNextFilesJournal) {
   ASSERT_EQ(session->loadAnother(dir.file("OTHER.dat")), catalog::LoadAnother::Loaded);
   session->takeUpLastSession([](const std::string&) { return true; });
   EXPECT_EQ(saved().lists, attic);
+}
+
+// The power goes at a random moment of a session: the recording file system drops every
+// write not yet synced, and the journal then replays to a state the session had, never
+// less than it had two seconds before.
+TEST_F(SessionJournalTest, APowerCutReplaysToAStateTheSessionHad) {
+  kill();
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    fs::remove(journalFile());
+    testsupport::RecordingFileSystem disk;
+    std::vector<Saved> states;
+    std::size_t durable = 0;  // the state two seconds old at the cut
+    {
+      catalog::CatalogSession powered(notices, {}, disk);
+      ASSERT_TRUE(powered.lockDataFile());
+      powered.load();
+      powered.takeUpLastSession([](const std::string&) { return true; });
+      states.push_back(journaltest::savedOf(powered));
+      const int edits = std::uniform_int_distribution<int>(1, 12)(random);
+      for (int i = 0; i < edits; ++i) {
+        ASSERT_EQ(powered.fileRecord(record({"Power " + std::to_string(round) + "-" + std::to_string(i)})), nullptr);
+        states.push_back(journaltest::savedOf(powered));
+        if (i == edits / 2) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+          durable = states.size() - 1;
+        }
+      }
+      disk.powerCut();
+    }
+    start(true);
+    const auto found = std::find(states.begin(), states.end(), saved());
+    ASSERT_NE(found, states.end()) << "a state the session never had";
+    EXPECT_GE(static_cast<std::size_t>(found - states.begin()), durable) << "lost what was two seconds old";
+    kill();
+  }
 }
 
 TEST(CatalogChange, ReadsBackWhatItWroteAndRefusesWhatItDidNot) {
