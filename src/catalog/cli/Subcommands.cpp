@@ -161,6 +161,12 @@ int runImport(const Invocation& invocation, Console& console) {
     return kExitFailed;
   }
   open.load();
+  // Changes a window kept in its journal when it did not end are the user's: they are taken
+  // up before anything is added, as Yes to the window's question does.
+  open.takeUpLastSession([&](const std::string& question) {
+    tell(console, asLines(question) + "\nYes: they are applied before the import.");
+    return true;
+  });
   if (open.catalog().leftFileUnread()) {
     tell(console, open.catalog().fileName() +
                       " could not be read, so nothing was imported; 'tomevox check' says what is wrong with it");

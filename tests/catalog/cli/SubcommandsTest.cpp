@@ -9,6 +9,7 @@
 #include "ForwardingFileSystem.h"
 #include "TempDir.h"
 #include "catalog/data/DataFileLock.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/textio/TextExport.h"
 
 namespace catalog {
@@ -236,11 +237,31 @@ TEST_F(SubcommandsTest, ImportAddsAndSavesWithABackup) {
   EXPECT_NE(data().find("Totals :\t3\t"), std::string::npos);
 }
 
+TEST_F(SubcommandsTest, ImportTakesUpWhatAWindowThatDidNotEndKeptInItsJournal) {
+  writeCatalog({{"Walden", "Thoreau"}});
+  {
+    catalogtest::RecordedNotices windowNotices;
+    CatalogSession window(windowNotices, folder.path().string());
+    ASSERT_TRUE(window.lockDataFile());
+    window.load();
+    window.takeUpLastSession([](const std::string&) { return true; });
+    ASSERT_EQ(window.fileRecord(makeRecord({"Dune", "Herbert"})), nullptr);
+  }  // killed: the journal stays
+  writeFile(folder.file("in.txt"), "Emma\tAusten\r\n");
+  EXPECT_EQ(runImport(invocation(Subcommand::Import, folder.file("in.txt")), console), kExitDone) << messages();
+  EXPECT_NE(messages().find("they are applied before the import"), std::string::npos) << messages();
+  out = {};
+  EXPECT_EQ(runCheck(console), kExitDone);
+  EXPECT_NE(data().find("\nD\t1\nE\t1\n"), std::string::npos) << data();
+  EXPECT_NE(data().find("\nTotal\t3\n"), std::string::npos);
+}
+
 TEST_F(SubcommandsTest, ImportIsRefusedWhileAnotherCopyHoldsTheCatalogue) {
   writeCatalog({{"Walden", "Thoreau"}});
   writeFile(folder.file("in.txt"), "Dune\tHerbert\r\n");
   DataFileLock window;
-  ASSERT_TRUE(window.lock(dataFile()));
+  catalogtest::RecordedNotices windowNotices;
+  ASSERT_TRUE(window.lock(dataFile(), windowNotices));
   const std::vector<std::string> before = folder.entries();
   const std::string stored = readFile(dataFile());
   EXPECT_EQ(runImport(invocation(Subcommand::Import, folder.file("in.txt")), console), kExitFailed);
