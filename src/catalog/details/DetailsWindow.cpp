@@ -90,8 +90,7 @@ void DetailsWindow::createSpine() {
 
 void DetailsWindow::fillDropDowns() {
   for (const ListKind kind : kListKinds) {
-    PickBox& box = *dropDowns_[static_cast<std::size_t>(slotOf(kind))];
-    for (const std::string& item : pickList(kind).items.texts()) box.addString(item);
+    dropDowns_[static_cast<std::size_t>(slotOf(kind))]->setStrings(pickList(kind).items.texts());
   }
 }
 

@@ -49,8 +49,7 @@ bool isKindButton(int id) { return id >= filtersId::firstKind && id < filtersId:
 ListKind kindOfButton(int id) { return static_cast<ListKind>(id - filtersId::firstKind + 1); }
 
 void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
-  box.clearList();
-  for (const std::string& line : lines) box.addString(line);
+  box.setStrings(lines);
   if (box.count() > 0) box.setSelectedIndex(0);
 }
 

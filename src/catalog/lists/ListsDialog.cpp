@@ -100,8 +100,7 @@ void ListsDialog::command(int id) {
 }
 
 void ListsDialog::showItems(const std::vector<std::string>& texts) {
-  list_.clearList();
-  for (const std::string& text : texts) list_.addString(text);
+  list_.setStrings(texts);
   list_.setSelectedIndex(0);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/testing/Input.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,13 +126,14 @@ void rightClick(Window& dialog, int id) {
 }
 
 void clickItem(Window& dialog, int id, int index) {
-  auto* list = qobject_cast<QListWidget*>(itemWidget(dialog, id));
-  if (list == nullptr || index < 0 || index >= list->count()) {
+  auto* list = qobject_cast<QListView*>(itemWidget(dialog, id));
+  if (list == nullptr || index < 0 || index >= list->model()->rowCount()) {
     ADD_FAILURE() << "no item " << index << " in list box " << id;
     return;
   }
-  list->scrollToItem(list->item(index));
-  const QPoint inViewport = list->visualItemRect(list->item(index)).center();
+  const QModelIndex item = list->model()->index(index, 0);
+  list->scrollTo(item);
+  const QPoint inViewport = list->visualRect(item).center();
   clickWidget(list, list->viewport()->mapTo(list, inViewport), Qt::LeftButton, Click::Single);
 }
 
