@@ -1,7 +1,5 @@
 #include "catalog/lists/FiltersDialog.h"
 
-#include <algorithm>
-
 #include "catalog/controls/HelpDialog.h"
 
 namespace catalog {
@@ -45,41 +43,33 @@ constexpr platform::ui::DialogTemplate kTemplate{
     .controls = kControls,
 };
 
-bool isKindButton(int id) { return id >= filtersId::firstKind && id < filtersId::firstKind + kListKindCount; }
-ListKind kindOfButton(int id) { return static_cast<ListKind>(id - filtersId::firstKind + 1); }
-
-void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
-  box.setStrings(lines);
-  if (box.count() > 0) box.setSelectedIndex(0);
-}
-
 }  // namespace
 
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
 FiltersDialog::FiltersDialog(platform::ui::Window& parent)
-    : Dialog(&parent, kTemplate), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
-  for (const ListKind kind : kListKinds)
-    kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
-}
+    : Dialog(&parent, kTemplate),
+      allItems_(*this, filtersId::allItems),
+      selectedItems_(*this, filtersId::selectedItems),
+      kindButtons_(*this, filtersId::firstKind) {}
 
 FiltersDialog::~FiltersDialog() = default;
 
 void FiltersDialog::setUp() {
   Dialog::setUp();
-  kindButtons_[slotOf(ListKind::Authors)]->check();
+  kindButtons_.checkAuthors();
   fillBoxes(state_.workingItems(ListKind::Authors).texts());
 }
 
 void FiltersDialog::fillBoxes(const std::vector<std::string>& selectedLines) {
-  fill(selectedItems_, selectedLines);
-  fill(allItems_, state_.allItems());
+  showLines(selectedItems_, selectedLines);
+  showLines(allItems_, state_.allItems());
 }
 
 void FiltersDialog::command(int id) {
-  if (isKindButton(id)) {
+  if (const std::optional<ListKind> kind = kindButtons_.kindOf(id)) {
     // Copied first: the state replaces the texts it returned before.
-    const std::vector<std::string> shown = state_.choose(kindOfButton(id), selectedItems_.strings());
+    const std::vector<std::string> shown = state_.choose(*kind, selectedItems_.strings());
     fillBoxes(shown);
     return;
   }
@@ -116,13 +106,11 @@ void FiltersDialog::addSelected() {
 
 void FiltersDialog::deleteSelected() {
   const int line = selectedItems_.selectedIndex();
-  if (line < 0) return;
-  selectedItems_.deleteString(line);
-  if (selectedItems_.count() > 0) selectedItems_.setSelectedIndex(std::min(line, selectedItems_.count() - 1));
+  if (line >= 0) deleteLineAndReselect(selectedItems_, line);
 }
 
 void FiltersDialog::selectAllItems() {
-  fill(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
+  showLines(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
 }
 
 bool chooseFilters(platform::ui::Window& parent) {

@@ -3,11 +3,8 @@
 // the program. The dialog only moves texts between its list boxes and a FiltersDialogState.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "catalog/lists/FiltersDialogState.h"
-#include "platform/ui/Button.h"
+#include "catalog/lists/ListDialogControls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
 
@@ -43,7 +40,7 @@ class FiltersDialog : public platform::ui::Dialog {
   FiltersDialogState state_;
   platform::ui::ListBox allItems_;
   platform::ui::ListBox selectedItems_;
-  std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  ListKindButtons kindButtons_;
 };
 
 // Runs the Filters dialog modally over `parent`; true when it ended with OK (the program's

@@ -6,16 +6,13 @@
 
 namespace catalog {
 
-FiltersDialogState::FiltersDialogState() {
-  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = pickList(kind).selected;
-}
+FiltersDialogState::FiltersDialogState() : selections_(&PickList::selected) {}
 
-const std::vector<std::string>& FiltersDialogState::allItems() const { return pickList(shownKind_).items.texts(); }
+const std::vector<std::string>& FiltersDialogState::allItems() const { return pickList(shownKind()).items.texts(); }
 
 const std::vector<std::string>& FiltersDialogState::choose(ListKind kind, const std::vector<std::string>& selectedLines) {
-  readBack(selectedLines);
-  shownKind_ = kind;
-  return workingItems(shownKind_).texts();
+  (void)selections_.readBack(selectedLines);  // the lines come from a list, so they all fit
+  return selections_.show(kind);
 }
 
 bool FiltersDialogState::canAdd(const std::vector<std::string>& selectedLines, std::string_view text) {
@@ -30,17 +27,8 @@ std::vector<std::string> FiltersDialogState::selectAll(const std::vector<std::st
 }
 
 void FiltersDialogState::apply(const std::vector<std::string>& selectedLines) {
-  readBack(selectedLines);
+  (void)selections_.readBack(selectedLines);
   for (const ListKind kind : kListKinds) pickList(kind).selected = workingItems(kind);
-}
-
-void FiltersDialogState::readBack(const std::vector<std::string>& selectedLines) {
-  SortedTextList& selected = workingItems_[slotOf(shownKind_)];
-  // Built aside first: `selectedLines` may be the very texts being replaced.
-  SortedTextList collapsed(selected.capacity(), selected.growthStep());
-  const std::vector<std::string_view> views(selectedLines.begin(), selectedLines.end());
-  (void)collapsed.insertAll(views);  // the lines come from a list, so they all fit
-  selected = std::move(collapsed);
 }
 
 }  // namespace catalog

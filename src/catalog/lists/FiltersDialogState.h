@@ -4,13 +4,13 @@
 // what comes back, so every rule here is tested without windows.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/SortedTextList.h"
+#include "catalog/lists/WorkingLists.h"
 
 namespace catalog {
 
@@ -19,8 +19,8 @@ class FiltersDialogState {
   // Copies of the program-wide selections; Authors is shown.
   FiltersDialogState();
 
-  ListKind shownKind() const { return shownKind_; }
-  const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
+  ListKind shownKind() const { return selections_.shownKind(); }
+  const SortedTextList& workingItems(ListKind kind) const { return selections_.items(kind); }
   // The texts of the shown list's items, for "All Items".
   const std::vector<std::string>& allItems() const;
 
@@ -41,10 +41,7 @@ class FiltersDialogState {
   void apply(const std::vector<std::string>& selectedLines);
 
  private:
-  void readBack(const std::vector<std::string>& selectedLines);
-
-  std::array<SortedTextList, kListKindCount> workingItems_;
-  ListKind shownKind_ = ListKind::Authors;
+  WorkingLists selections_;
 };
 
 }  // namespace catalog

@@ -4,12 +4,9 @@
 // The dialog only moves texts between its controls and a ListsDialogState.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "catalog/data/CatalogFile.h"
+#include "catalog/lists/ListDialogControls.h"
 #include "catalog/lists/ListsDialogState.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -38,7 +35,6 @@ class ListsDialog : public platform::ui::Dialog {
   void command(int id) override;
 
  private:
-  void showItems(const std::vector<std::string>& texts);
   void addItem();
   void deleteItem();
   void refuse(const char* text);
@@ -48,7 +44,7 @@ class ListsDialog : public platform::ui::Dialog {
   ListsDialogState state_;
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
-  std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  ListKindButtons kindButtons_;
 };
 
 // Runs the Lists dialog modally over `parent` on the open catalogue.

@@ -4,7 +4,6 @@
 // and shows what comes back, so every rule here is tested without windows.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/SortedTextList.h"
+#include "catalog/lists/WorkingLists.h"
 
 namespace catalog {
 
@@ -34,9 +34,9 @@ class ListsDialogState {
   // Copies of the program-wide items; Authors is shown and chosen.
   ListsDialogState();
 
-  ListKind shownKind() const { return shownKind_; }
+  ListKind shownKind() const { return items_.shownKind(); }
   ListKind chosenKind() const { return chosenKind_; }
-  const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
+  const SortedTextList& workingItems(ListKind kind) const { return items_.items(kind); }
 
   // A radio button was clicked while the list box held `lines`: they become the shown
   // list's working items, and the texts of `kind`'s working items, returned, are shown.
@@ -60,8 +60,7 @@ class ListsDialogState {
  private:
   void readBack(const std::vector<std::string>& lines);
 
-  std::array<SortedTextList, kListKindCount> workingItems_;
-  ListKind shownKind_ = ListKind::Authors;
+  WorkingLists items_;
   ListKind chosenKind_ = ListKind::Authors;
 };
 
