@@ -61,14 +61,14 @@ int ListBox::addItemData(std::uintptr_t data) {
   detail::ListWidget* list = listOf(*this);
   if (list == nullptr) return -1;
   const int index = list->insertItem(-1, "");
-  list->items().setItemData(index, data);
+  list->items().setAttachedData(index, data);
   return index;
 }
 
 std::uintptr_t ListBox::itemData(int index) const {
   const detail::ListWidget* list = listOf(*this);
   if (list == nullptr || index < 0 || index >= list->count()) return 0;
-  return list->items().itemData(index);
+  return list->items().attachedData(index);
 }
 
 int ListBox::selectedIndex() const {

@@ -11,12 +11,12 @@ const std::string& TextListModel::text(int row) const {
   return texts_[static_cast<std::size_t>(row)];
 }
 
-std::uintptr_t TextListModel::itemData(int row) const {
+std::uintptr_t TextListModel::attachedData(int row) const {
   assert(row >= 0 && row < count() && "item out of range");
   return data_[static_cast<std::size_t>(row)];
 }
 
-void TextListModel::setItemData(int row, std::uintptr_t data) {
+void TextListModel::setAttachedData(int row, std::uintptr_t data) {
   assert(row >= 0 && row < count() && "item out of range");
   data_[static_cast<std::size_t>(row)] = data;
   const QModelIndex changed = index(row);

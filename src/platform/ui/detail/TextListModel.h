@@ -22,8 +22,8 @@ class TextListModel : public QAbstractListModel {
   int count() const { return static_cast<int>(texts_.size()); }
   const std::vector<std::string>& texts() const { return texts_; }
   const std::string& text(int row) const;
-  std::uintptr_t itemData(int row) const;
-  void setItemData(int row, std::uintptr_t data);
+  std::uintptr_t attachedData(int row) const;
+  void setAttachedData(int row, std::uintptr_t data);
 
   // Inserts before `row` (0 <= row <= count()).
   void insert(int row, std::string_view text);
