@@ -5,6 +5,7 @@
 // included). Targets: an opening under 150 ms, a step under 50 ms. Runs offscreen.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 namespace {
 
@@ -98,6 +100,30 @@ void BM_OpenDetails(benchmark::State& state) {
 BENCHMARK(BM_OpenDetails)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 using Prepare = std::function<void(platform::ui::Dialog&, platform::testing::UiDriver&)>;
+
+// The details window's Author drop-down opening its list of every author.
+void BM_DetailsDropDownOpens(benchmark::State& state) {
+  catalog::ContentsWindow& window = contents();
+  platform::testing::UiDriver ui;
+  ui.expectDialog("DETAIL_DLG")
+      .run([&](platform::ui::Dialog& dialog) {
+        QComboBox* authors = nullptr;
+        for (QComboBox* box : platform::ui::detail::widgetOf(dialog)->findChildren<QComboBox*>())
+          if (box->count() == kFullList && box->itemText(0).startsWith(QStringLiteral("Author"))) authors = box;
+        if (authors == nullptr) std::abort();
+        for (auto _ : state) {
+          const Clock::time_point start = Clock::now();
+          authors->showPopup();
+          platform::testing::processEvents();
+          state.SetIterationTime(secondsSince(start));
+          authors->hidePopup();
+          platform::testing::processEvents();
+        }
+      })
+      .endWith(platform::ui::IDCANCEL);
+  window.openDetails(0);
+}
+BENCHMARK(BM_DetailsDropDownOpens)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Runs the benchmark loop inside the dialog `name`: `prepare` (untimed) and then a click
 // on the button `id` (timed, with the events it causes) each turn.
