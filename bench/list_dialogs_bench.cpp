@@ -55,7 +55,7 @@ catalog::ContentsWindow& contents() {
     catalog::MainFrame& f = databench::frameOnCatalogue("tomevox-list-dialogs-bench", fillWithFullLists);
     f.show();
     for (const catalog::ListKind kind : catalog::kListKinds) {
-      if (catalog::pickList(kind).items.count() != kFullList) std::abort();
+      if (f.contents()->session().lists().list(kind).items.count() != kFullList) std::abort();
     }
     return f;
   }();
@@ -83,7 +83,7 @@ void timeOpening(benchmark::State& state, const char* name, const std::function<
 
 void BM_OpenFilters(benchmark::State& state) {
   catalog::ContentsWindow& window = contents();
-  timeOpening(state, "FILTERS_DLG", [&] { (void)catalog::chooseFilters(window); });
+  timeOpening(state, "FILTERS_DLG", [&] { (void)catalog::chooseFilters(window, window.session().lists()); });
 }
 BENCHMARK(BM_OpenFilters)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -147,7 +147,7 @@ void timeClicks(benchmark::State& state, const char* name, const std::function<v
 
 void filtersClicks(benchmark::State& state, int id, const Prepare& prepare) {
   catalog::ContentsWindow& window = contents();
-  timeClicks(state, "FILTERS_DLG", [&] { (void)catalog::chooseFilters(window); }, id, prepare);
+  timeClicks(state, "FILTERS_DLG", [&] { (void)catalog::chooseFilters(window, window.session().lists()); }, id, prepare);
 }
 
 void nothing(platform::ui::Dialog&, platform::testing::UiDriver&) {}
@@ -179,7 +179,7 @@ void BM_FiltersKindSwitch(benchmark::State& state) {
         }
       })
       .endWith(platform::ui::IDCANCEL);
-  (void)catalog::chooseFilters(window);
+  (void)catalog::chooseFilters(window, window.session().lists());
 }
 BENCHMARK(BM_FiltersKindSwitch)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -14,15 +14,16 @@ namespace S = style;
 using K = ControlKind;
 
 constexpr ControlTemplate kControls[] = {
-    {-1, K::Static, "Application Elements:", 6, 4, 130, 8, 0},
-    {colorsId::elements, K::ListBox, nullptr, 6, 14, 130, 122, S::Border | S::VScroll | S::TabStop},
-    {-1, K::Static, "Colors:", 142, 4, 40, 8, 0},
-    {colorsId::swatches, K::ListBox, nullptr, 142, 14, 40, 122,
+    {-1, K::Static, "Application Elements:", 6, 4, 170, 8, 0},
+    // Wide enough for the longest name, "TofC Letter Button Disabled Background".
+    {colorsId::elements, K::ListBox, nullptr, 6, 14, 170, 122, S::Border | S::VScroll | S::TabStop},
+    {-1, K::Static, "Colors:", 182, 4, 40, 8, 0},
+    {colorsId::swatches, K::ListBox, nullptr, 182, 14, 40, 122,
      S::Border | S::VScroll | S::TabStop | S::OwnerDrawFixed},
-    {IDOK, K::PushButton, "&OK", 190, 14, 36, 16, S::DefaultButton | S::Group | S::TabStop},
-    {IDCANCEL, K::PushButton, "&Cancel", 190, 36, 36, 16, S::TabStop},
-    {colorsId::load, K::PushButton, "&Load", 190, 76, 36, 16, S::TabStop},
-    {colorsId::save, K::PushButton, "&Save", 190, 98, 36, 16, S::TabStop},
+    {IDOK, K::PushButton, "&OK", 230, 14, 36, 16, S::DefaultButton | S::Group | S::TabStop},
+    {IDCANCEL, K::PushButton, "&Cancel", 230, 36, 36, 16, S::TabStop},
+    {colorsId::load, K::PushButton, "&Load", 230, 76, 36, 16, S::TabStop},
+    {colorsId::save, K::PushButton, "&Save", 230, 98, 36, 16, S::TabStop},
     {-1, K::Static, "TofC - Elements in Table of Contents\nDW   - Elements in Detail Window", 6, 140, 176, 18, 0},
 };
 
@@ -31,7 +32,7 @@ constexpr DialogTemplate kTemplate{
     .caption = "Colors",
     .x = 40,
     .y = 20,
-    .w = 232,
+    .w = 272,
     .h = 162,
     .controls = kControls,
 };
@@ -60,11 +61,12 @@ class ColorsDialog::ReportingList : public ListBox {
 
 const DialogTemplate& colorsDialog() { return kTemplate; }
 
-ColorsDialog::ColorsDialog(Window& parent)
+ColorsDialog::ColorsDialog(Window& parent, const ColorScheme& current)
     : Dialog(&parent, kTemplate),
-      working_(colorScheme()),
+      working_(current),
       elements_(std::make_unique<ReportingList>(*this, colorsId::elements)),
-      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)) {}
+      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)),
+      faces_(faceButtons(*this, {IDOK, IDCANCEL})) {}
 
 ColorsDialog::~ColorsDialog() = default;
 
@@ -92,7 +94,6 @@ void ColorsDialog::command(int id) {
   switch (id) {
     case IDOK:
       takeSelectedColour();
-      colorScheme() = working_;
       endDialog(IDOK);
       return;
     case colorsId::save:
@@ -169,9 +170,10 @@ Result ColorsDialog::message(Message message, WParam wParam, LParam lParam) {
   return Dialog::message(message, wParam, lParam);
 }
 
-bool changeColors(Window& parent) {
-  ColorsDialog dialog(parent);
-  return dialog.execute() == IDOK;
+std::optional<ColorScheme> chooseColors(Window& parent, const ColorScheme& current) {
+  ColorsDialog dialog(parent, current);
+  if (dialog.execute() != IDOK) return std::nullopt;
+  return dialog.working();
 }
 
 }  // namespace catalog

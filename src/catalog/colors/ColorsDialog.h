@@ -5,9 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "catalog/colors/ColorScheme.h"
 #include "platform/ui/Dialog.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/ListBox.h"
 
 namespace catalog {
@@ -30,7 +32,8 @@ inline constexpr int kSwatchHeight = 12;
 
 class ColorsDialog : public platform::ui::Dialog {
  public:
-  explicit ColorsDialog(platform::ui::Window& parent);
+  // Starts from `current`, which it leaves alone.
+  ColorsDialog(platform::ui::Window& parent, const ColorScheme& current);
   ~ColorsDialog() override;
 
   void setUp() override;
@@ -53,9 +56,10 @@ class ColorsDialog : public platform::ui::Dialog {
   ColorScheme working_;
   std::unique_ptr<ReportingList> elements_;
   std::unique_ptr<ReportingList> swatches_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
-// Runs the Colours dialog over `parent`; true when it ended with OK (the scheme changed).
-bool changeColors(platform::ui::Window& parent);
+// Runs the Colours dialog over `parent` on `current`; the scheme chosen with OK, or nothing.
+[[nodiscard]] std::optional<ColorScheme> chooseColors(platform::ui::Window& parent, const ColorScheme& current);
 
 }  // namespace catalog

@@ -1,5 +1,7 @@
 #include "catalog/lists/FiltersDialog.h"
 
+#include <algorithm>
+
 #include "catalog/controls/HelpDialog.h"
 
 namespace catalog {
@@ -47,11 +49,13 @@ constexpr platform::ui::DialogTemplate kTemplate{
 
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
-FiltersDialog::FiltersDialog(platform::ui::Window& parent)
+FiltersDialog::FiltersDialog(platform::ui::Window& parent, const PickLists& lists)
     : Dialog(&parent, kTemplate),
+      state_(lists),
       allItems_(*this, filtersId::allItems),
       selectedItems_(*this, filtersId::selectedItems),
-      kindButtons_(*this, filtersId::firstKind) {}
+      kindButtons_(*this, filtersId::firstKind),
+      faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {}
 
 FiltersDialog::~FiltersDialog() = default;
 
@@ -90,7 +94,7 @@ void FiltersDialog::command(int id) {
       showHelpDialog(*this, "FILTERS_HLP");
       return;
     case IDOK:
-      state_.apply(selectedItems_.strings());
+      chosen_ = state_.finish(selectedItems_.strings());
       endDialog(IDOK);
       return;
     default:
@@ -113,9 +117,10 @@ void FiltersDialog::selectAllItems() {
   showLines(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
 }
 
-bool chooseFilters(platform::ui::Window& parent) {
-  FiltersDialog dialog(parent);
-  return dialog.execute() == IDOK;
+std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists) {
+  FiltersDialog dialog(parent, lists);
+  if (dialog.execute() != IDOK) return std::nullopt;
+  return dialog.chosen();
 }
 
 }  // namespace catalog

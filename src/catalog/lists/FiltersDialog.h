@@ -3,8 +3,12 @@
 // the program. The dialog only moves texts between its list boxes and a FiltersDialogState.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "catalog/lists/FiltersDialogState.h"
 #include "catalog/lists/ListDialogControls.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
 
@@ -25,11 +29,15 @@ inline constexpr int help = 998;
 
 class FiltersDialog : public platform::ui::Dialog {
  public:
-  explicit FiltersDialog(platform::ui::Window& parent);
+  // Starts from the selections of `lists`.
+  FiltersDialog(platform::ui::Window& parent, const PickLists& lists);
   ~FiltersDialog() override;
 
   void setUp() override;
   void command(int id) override;
+
+  // After OK: the selections the user confirmed.
+  const FilterSelections& chosen() const { return chosen_; }
 
  private:
   void fillBoxes(const std::vector<std::string>& selectedLines);
@@ -38,13 +46,15 @@ class FiltersDialog : public platform::ui::Dialog {
   void selectAllItems();
 
   FiltersDialogState state_;
+  FilterSelections chosen_;
   platform::ui::ListBox allItems_;
   platform::ui::ListBox selectedItems_;
   ListKindButtons kindButtons_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
-// Runs the Filters dialog modally over `parent`; true when it ended with OK (the program's
-// selections are the new ones, to be applied to the records).
-bool chooseFilters(platform::ui::Window& parent);
+// Runs the Filters dialog modally over `parent` on the selections of `lists`; the
+// selections confirmed with OK, to be applied to the records, or nothing.
+[[nodiscard]] std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists);
 
 }  // namespace catalog

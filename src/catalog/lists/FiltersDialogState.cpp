@@ -6,9 +6,10 @@
 
 namespace catalog {
 
-FiltersDialogState::FiltersDialogState() : selections_(&PickList::selected) {}
+FiltersDialogState::FiltersDialogState(const PickLists& lists)
+    : lists_(lists), selections_(lists, &PickList::selected) {}
 
-const std::vector<std::string>& FiltersDialogState::allItems() const { return pickList(shownKind()).items.texts(); }
+const std::vector<std::string>& FiltersDialogState::allItems() const { return lists_.list(shownKind()).items.texts(); }
 
 const std::vector<std::string>& FiltersDialogState::choose(ListKind kind, const std::vector<std::string>& selectedLines) {
   (void)selections_.readBack(selectedLines);  // the lines come from a list, so they all fit
@@ -26,9 +27,9 @@ std::vector<std::string> FiltersDialogState::selectAll(const std::vector<std::st
   return lines;
 }
 
-void FiltersDialogState::apply(const std::vector<std::string>& selectedLines) {
+const FilterSelections& FiltersDialogState::finish(const std::vector<std::string>& selectedLines) {
   (void)selections_.readBack(selectedLines);
-  for (const ListKind kind : kListKinds) pickList(kind).selected = workingItems(kind);
+  return selections_.all();
 }
 
 }  // namespace catalog

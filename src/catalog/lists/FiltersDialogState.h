@@ -1,14 +1,16 @@
 // What the Filters dialog decides, apart from its controls: its own copies of the four
-// filter selections (only OK gives them to the program), which list the two boxes show,
+// filter selections (only OK hands them on), which list the two boxes show,
 // and the rules of Add and Select All. The dialog passes the boxes' lines in and shows
 // what comes back, so every rule here is tested without windows.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 #include "catalog/lists/SortedTextList.h"
 #include "catalog/lists/WorkingLists.h"
 
@@ -16,8 +18,8 @@ namespace catalog {
 
 class FiltersDialogState {
  public:
-  // Copies of the program-wide selections; Authors is shown.
-  FiltersDialogState();
+  // Copies of the lists' selections; Authors is shown.
+  explicit FiltersDialogState(const PickLists& lists);
 
   ListKind shownKind() const { return selections_.shownKind(); }
   const SortedTextList& workingItems(ListKind kind) const { return selections_.items(kind); }
@@ -37,10 +39,11 @@ class FiltersDialogState {
   static std::vector<std::string> selectAll(const std::vector<std::string>& allLines);
 
   // OK while "Selected Items" holds `selectedLines`: the working selections of all four
-  // lists become the program-wide ones.
-  void apply(const std::vector<std::string>& selectedLines);
+  // lists, which become the filter.
+  const FilterSelections& finish(const std::vector<std::string>& selectedLines);
 
  private:
+  const PickLists& lists_;
   WorkingLists selections_;
 };
 

@@ -4,9 +4,12 @@
 // The dialog only moves texts between its controls and a ListsDialogState.
 #pragma once
 
-#include "catalog/data/CatalogFile.h"
+#include <memory>
+
+#include "catalog/session/CatalogSession.h"
 #include "catalog/lists/ListDialogControls.h"
 #include "catalog/lists/ListsDialogState.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -27,8 +30,9 @@ inline constexpr int help = 998;
 
 class ListsDialog : public platform::ui::Dialog {
  public:
-  // `hidden`: the records a filter hides, which keep the values they use from deletion.
-  ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
+  // On the open catalogue's lists; the records a filter hides keep the values they use
+  // from deletion too.
+  ListsDialog(platform::ui::Window& parent, CatalogSession& open);
   ~ListsDialog() override;
 
   void setUp() override;
@@ -39,15 +43,15 @@ class ListsDialog : public platform::ui::Dialog {
   void deleteItem();
   void refuse(const char* text);
 
-  CatalogFile& catalog_;
-  const HiddenRecords& hidden_;
+  CatalogSession& open_;
   ListsDialogState state_;
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
   ListKindButtons kindButtons_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the Lists dialog modally over `parent` on the open catalogue.
-void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
+void runListsDialog(platform::ui::Window& parent, CatalogSession& open);
 
 }  // namespace catalog

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "catalog/lists/ListValues.h"
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 namespace {
@@ -18,7 +17,7 @@ std::size_t distinctCount(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ListsDialogState::ListsDialogState() : items_(&PickList::items) {}
+ListsDialogState::ListsDialogState(const PickLists& lists) : items_(lists, &PickList::items) {}
 
 const std::vector<std::string>& ListsDialogState::choose(ListKind kind, const std::vector<std::string>& lines) {
   chosenKind_ = kind;
@@ -41,11 +40,9 @@ DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, cons
   return DeletionVerdict::Ask;
 }
 
-void ListsDialogState::deleteConfirmed(std::string_view text) const { pickList(chosenKind_).selected.remove(text); }
-
-void ListsDialogState::apply(const std::vector<std::string>& lines) {
+const ListItems& ListsDialogState::finish(const std::vector<std::string>& lines) {
   readBack(lines);
-  for (const ListKind kind : kListKinds) replaceItems(kind, workingItems(kind));
+  return items_.all();
 }
 
 void ListsDialogState::readBack(const std::vector<std::string>& lines) {

@@ -4,8 +4,8 @@
 
 namespace catalog {
 
-WorkingLists::WorkingLists(SortedTextList PickList::*part) {
-  for (const ListKind kind : kListKinds) lists_[slotOf(kind)] = pickList(kind).*part;
+WorkingLists::WorkingLists(const PickLists& lists, SortedTextList PickList::*part) {
+  for (const ListKind kind : kListKinds) lists_[slotOf(kind)] = lists.list(kind).*part;
 }
 
 SortedTextList::BatchOutcome WorkingLists::readBack(const std::vector<std::string>& lines) {

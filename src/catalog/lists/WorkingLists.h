@@ -15,12 +15,14 @@ namespace catalog {
 
 class WorkingLists {
  public:
-  // Copies of one part of every program-wide pick list (its items or its filter
-  // selection); Authors is shown.
-  explicit WorkingLists(SortedTextList PickList::*part);
+  // Copies of one part of every pick list (its items or its filter selection); Authors
+  // is shown.
+  WorkingLists(const PickLists& lists, SortedTextList PickList::*part);
 
   ListKind shownKind() const { return shownKind_; }
   const SortedTextList& items(ListKind kind) const { return lists_[slotOf(kind)]; }
+  // All four, by slot.
+  const std::array<SortedTextList, kListKindCount>& all() const { return lists_; }
 
   // The box held `lines` for the shown list: they become its items again, in the list's
   // capacity and growth step; returns what did not fit.

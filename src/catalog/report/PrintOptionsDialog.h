@@ -12,6 +12,7 @@
 #include "catalog/report/PrintOptionsForm.h"
 #include "catalog/report/ReportColumns.h"
 #include "catalog/report/ReportOptions.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -31,7 +32,9 @@ const platform::ui::DialogTemplate& printOptionsDialog();
 
 class PrintOptionsDialog : public platform::ui::Dialog {
  public:
-  PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode);
+  // Starts from `settings`' options; an orientation the printer takes while the dialog is
+  // open becomes the settings' at once.
+  PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode, PrintSettings& settings);
   ~PrintOptionsDialog() override;
 
   void setUp() override;
@@ -54,6 +57,7 @@ class PrintOptionsDialog : public platform::ui::Dialog {
   bool confirm();
 
   PrintMode mode_;
+  PrintSettings& settings_;
   platform::ui::Printer printer_;
   ReportOptions options_;
   PrintOptionsForm form_;
@@ -61,6 +65,7 @@ class PrintOptionsDialog : public platform::ui::Dialog {
   std::array<std::unique_ptr<platform::ui::CheckBox>, kOptionWordCount> boxes_;
   platform::ui::ComboBox groupList_;
   platform::ui::ComboBox orderList_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // The report font's height as the font dialog shows it (screen pixels) and back.

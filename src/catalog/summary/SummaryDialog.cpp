@@ -88,9 +88,9 @@ Result SummaryColumn::message(Message message, WParam wParam, LParam lParam) {
   }
 }
 
-SummaryDialog::SummaryDialog(Window& contents, const CatalogFile& catalog)
+SummaryDialog::SummaryDialog(Window& contents, const CatalogSession& open)
     : Dialog(&contents, kTemplate),
-      catalog_(catalog),
+      open_(open),
       names_(*this, summaryId::names),
       counts_(*this, summaryId::counts),
       percents_(*this, summaryId::percents),
@@ -118,7 +118,7 @@ void SummaryDialog::setUp() {
 
 void SummaryDialog::count(RecordField field) {
   field_ = field;
-  list_ = countSummary(catalog_, field);
+  list_ = countSummary(open_.catalog(), field);
   totals_.setText(list_.totalText);
   totalPercent_.setText("100.0%");
 }
@@ -126,12 +126,15 @@ void SummaryDialog::count(RecordField field) {
 void SummaryDialog::fillColumns() {
   filling_ = true;
   std::string names, counts, percents;
+  std::vector<std::string> wholeNames;
   for (const SummaryItem& item : list_.items) {
     names.append(item.name()).append("\r\n");
+    wholeNames.push_back(item.isCut() ? item.value : std::string());
     counts.append(item.countText).append("\r\n");
     percents.append(item.percentText).append("\r\n");
   }
   names_.setText(names);
+  names_.setLineTips(wholeNames);
   counts_.setText(counts);
   percents_.setText(percents);
   filling_ = false;

@@ -93,6 +93,9 @@ UiDriver::~UiDriver() {
   }
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
   if (!fonts_.empty()) ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
+  // A level left open would end the next test's first dialog at once.
+  if (const int open = platform::ui::detail::openModalLevels(); open > 0)
+    ADD_FAILURE() << open << " modal level(s) still open at the end of the test";
   platform::ui::setModalInterceptor(previous_);
   signalContext_.reset();
   platform::ui::detail::resetProgramEnd();
@@ -238,7 +241,10 @@ std::optional<platform::ui::LogFont> UiDriver::chooseFont(Window*, const platfor
   return answer;
 }
 
-bool UiDriver::abortPrinting(int pagesPrinted) { return abortAfter_ && pagesPrinted >= *abortAfter_; }
+bool UiDriver::abortPrinting(int pagesPrinted, std::string_view progress) {
+  printingProgress_.emplace_back(progress);
+  return abortAfter_ && pagesPrinted >= *abortAfter_;
+}
 
 void UiDriver::showHelp(Window* owner, std::string_view fileName) {
   helpRequests_.push_back({owner, std::string(fileName)});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QTimer>
 #include <csignal>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/DisabledText.h"
 #include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
@@ -36,6 +38,18 @@ extern "C" void onPoliteEndSignal(int) {
   errno = saved;
 }
 
+// Qt's application, with right clicks taken before Qt's mouse handling gives the
+// clicked widget the focus (Routed.h).
+class ProgramQtApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (detail::deliverRightButton(receiver, event)) return true;
+    return QApplication::notify(receiver, event);
+  }
+};
+
 }  // namespace
 
 struct Application::Impl {
@@ -43,6 +57,7 @@ struct Application::Impl {
   Window* mainWindow = nullptr;
   int exitCode = 0;
   std::function<void()> politeEnd;
+  AcceleratorTables accelerators;
   int pipe[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
 
@@ -92,10 +107,12 @@ struct Application::Impl {
 };
 
 Application::Application(std::string_view name, int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-  impl_->app = std::make_unique<QApplication>(argc, argv);
+  impl_->app = std::make_unique<ProgramQtApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Whatever style Qt chose (a user's QT_STYLE_OVERRIDE included), with readable disabled text.
+  QApplication::setStyle(new detail::ReadableDisabledTextStyle(QApplication::style()->name()));
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });
@@ -123,6 +140,10 @@ Application* Application::instance() { return current; }
 void Application::setMainWindow(Window* window) { impl_->mainWindow = window; }
 
 Window* Application::mainWindow() const { return impl_->mainWindow; }
+
+AcceleratorTables& Application::accelerators() { return impl_->accelerators; }
+
+const AcceleratorTables& Application::accelerators() const { return impl_->accelerators; }
 
 int Application::run() {
   if (impl_->mainWindow == nullptr || !impl_->mainWindow->exists()) return impl_->exitCode;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QAbstractItemModel>
+#include <QListView>
+
 #include "TempDir.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/templates/TemplateDialogs.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OwnerDraw.h"
+#include "platform/ui/detail/DialogData.h"
 
 namespace catalog {
 namespace {
@@ -36,19 +41,22 @@ ColorScheme distinctScheme() {
 
 class ColorsDialogTest : public testing::Test {
  protected:
-  ColorsDialogTest() {
-    frame.create();
-    colorScheme() = distinctScheme();
+  ColorsDialogTest() { frame.create(); }
+  // Runs the dialog on `scheme`, which takes what OK confirms; true after OK.
+  bool changeColors(platform::ui::Window& parent) {
+    const std::optional<ColorScheme> chosen = catalog::chooseColors(parent, scheme);
+    if (chosen) scheme = *chosen;
+    return chosen.has_value();
   }
-  ~ColorsDialogTest() override { colorScheme() = distinctScheme(); }
 
   testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
   UiDriver ui;
   platform::ui::FrameWindow frame{"TOMEVOX"};
+  ColorScheme scheme = distinctScheme();
 };
 
 TEST_F(ColorsDialogTest, OpensOnTheFirstElementWithItsColourSelected) {
-  colorScheme()[0] = defaultIndexOf(ColorElement::TofCFieldsText);
+  scheme[0] = defaultIndexOf(ColorElement::TofCFieldsText);
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     EXPECT_EQ(d.caption(), "Colors");
     EXPECT_EQ(list(d, colorsId::elements).count(), kColorElementCount);
@@ -63,7 +71,7 @@ TEST_F(ColorsDialogTest, OpensOnTheFirstElementWithItsColourSelected) {
 }
 
 TEST_F(ColorsDialogTest, ChoosingAnElementMovesToTheColoursWhereAnArrowRecolours) {
-  const ColorScheme before = colorScheme();
+  const ColorScheme before = scheme;
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     clickItem(d, colorsId::elements, kLabelsBackground);
     EXPECT_EQ(focusedId(), colorsId::swatches);
@@ -77,7 +85,7 @@ TEST_F(ColorsDialogTest, ChoosingAnElementMovesToTheColoursWhereAnArrowRecolours
   ASSERT_TRUE(changeColors(frame));
   ColorScheme want = before;
   want[kLabelsBackground] = 9;
-  EXPECT_EQ(colorScheme(), want);
+  EXPECT_EQ(scheme, want);
 }
 
 TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
@@ -87,14 +95,42 @@ TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
     click(d, IDCANCEL);
   });
   EXPECT_FALSE(changeColors(frame));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
 
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     list(d, colorsId::swatches).setSelectedIndex(-1);
     click(d, IDOK);
   });
   EXPECT_TRUE(changeColors(frame));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
+}
+
+TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    rightClickItem(d, colorsId::elements, 8);
+    rightClickItem(d, colorsId::swatches, 3);
+    EXPECT_EQ(list(d, colorsId::elements).selectedIndex(), 0);
+    EXPECT_EQ(list(d, colorsId::swatches).selectedIndex(), distinctScheme()[0]);
+    EXPECT_EQ(focusedId(), colorsId::elements);
+    click(d, IDOK);
+  });
+  EXPECT_TRUE(changeColors(frame));
+  EXPECT_EQ(scheme, distinctScheme());
+}
+
+TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<FaceButton*>(d.control(id)), nullptr) << id;
+    auto* elements = qobject_cast<QListView*>(d.data().item(colorsId::elements)->widget.data());
+    ASSERT_NE(elements, nullptr);
+    const QFontMetrics metrics(elements->font());
+    for (int i = 0; i < elements->model()->rowCount(); ++i) {
+      const QString name = elements->model()->index(i, 0).data().toString();
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_LE(metrics.horizontalAdvance(name) + 8, elements->viewport()->width());
+    }
+  }).endWith(IDCANCEL);
+  EXPECT_FALSE(changeColors(frame));
 }
 
 TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {
@@ -138,9 +174,9 @@ TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {
     return changeColors(frame);
   };
   EXPECT_FALSE(loadEvening(IDCANCEL));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
   EXPECT_TRUE(loadEvening(IDOK));
-  EXPECT_EQ(colorScheme(), evening);
+  EXPECT_EQ(scheme, evening);
 }
 
 TEST_F(ColorsDialogTest, SwatchesAreFilledAndOutlinedByTheirStateAndColour) {
