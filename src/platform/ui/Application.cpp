@@ -14,6 +14,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/FixedSizeWindows.h"
 #include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
@@ -97,6 +98,7 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   detail::installDialogKeyboard();
+  detail::installFixedSizeWindows();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });
   // WM_ACTIVATEAPP: every top-level window hears when the program gains or loses the user.

@@ -15,6 +15,7 @@
 #include "platform/ui/detail/ControlFactory.h"
 #include "platform/ui/detail/DialogData.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/FixedSizeWindows.h"
 #include "platform/ui/detail/Fonts.h"
 #include "platform/ui/detail/PaintedWidgets.h"
 #include "platform/ui/detail/Text.h"
@@ -121,6 +122,7 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
   }
   groupRadioButtons(data, *surface);
   detail::installDialogKeyboard();
+  detail::installFixedSizeWindows();
 
   const std::vector<Control*> controls = data.controls;
   for (Control* control : controls) {
