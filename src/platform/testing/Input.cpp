@@ -1,6 +1,7 @@
 #include "platform/testing/Input.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -218,6 +219,12 @@ void activate(Window& window) {
   top->show();
   top->activateWindow();
   processEvents();
+}
+
+std::string accessibleName(Window& dialog, int id) {
+  QWidget* widget = itemWidget(dialog, id);
+  QAccessibleInterface* accessible = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int focusedId() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/ProgramEnd.h"
+#include "platform/ui/detail/AccessibleNames.h"
 #include "platform/ui/detail/ControlBinding.h"
 #include "platform/ui/detail/ControlFactory.h"
 #include "platform/ui/detail/DialogData.h"
@@ -121,6 +122,7 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
     data.items.push_back({&blueprint, routed.widget(), &routed});
   }
   groupRadioButtons(data, *surface);
+  detail::nameDialogControls(data);
   detail::installDialogKeyboard();
   detail::installFixedSizeWindows();
 
