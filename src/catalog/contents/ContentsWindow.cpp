@@ -96,6 +96,7 @@ void ContentsWindow::createCatalog() {
 
 void ContentsWindow::createFindBox() {
   findBox_ = std::make_unique<FindBox>(*this, bookId::findBox, [this](const std::string& text) { incrementalFind(text); });
+  findBox_->setAccessibleName("Find");
 }
 
 void ContentsWindow::mergeListValues() {

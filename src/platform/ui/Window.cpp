@@ -27,6 +27,7 @@ void WindowImpl::attach(RoutedWidget& routedWidget, WidgetOwnership how) {
   widget = routedWidget.widget();
   ownership = how;
   routedWidget.setOwner(&self);
+  if (!accessibleName.empty() && widget != nullptr) widget->setAccessibleName(toQt(accessibleName));
 }
 
 void WindowImpl::detach() {
@@ -228,6 +229,7 @@ void Window::setCaptionFromUtf8(std::string_view utf8) {
 }
 
 void Window::setAccessibleName(std::string_view text) {
+  impl_->accessibleName = text;
   if (QWidget* w = impl_->widget) w->setAccessibleName(detail::toQt(text));
 }
 

@@ -1,5 +1,8 @@
 #include "platform/ui/detail/AccessibleNames.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/ui/detail/DialogData.h"
@@ -14,9 +17,20 @@ bool takesLabel(ControlKind kind) {
 
 void nameOnce(QWidget& widget, const std::string& name) {
   if (widget.accessibleName().isEmpty() && !name.empty()) widget.setAccessibleName(toQt(name));
+  // A combo box is read as its current value; its edit line and its list are what a
+  // screen reader enters, and they carry the name.
+  if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+    if (QLineEdit* line = combo->lineEdit()) nameOnce(*line, name);
+    if (QAbstractItemView* list = combo->view()) nameOnce(*list, name);
+  }
 }
 
 }  // namespace
+
+bool isLabel(ControlKind kind, std::string_view text) {
+  if (kind == ControlKind::Static) return true;
+  return (kind == ControlKind::ShadedPanel || kind == ControlKind::Frame) && !text.empty();
+}
 
 std::string accessibleNameOfLabel(std::string_view label) {
   std::string name;
@@ -36,7 +50,7 @@ void nameDialogControls(DialogData& data) {
   for (const DialogItem& item : data.items) {
     if (item.widget == nullptr || item.routed == nullptr) continue;
     const ControlKind kind = item.blueprint->kind;
-    if (kind == ControlKind::Static) {
+    if (isLabel(kind, item.routed->windowText())) {
       label = &item;
       continue;
     }

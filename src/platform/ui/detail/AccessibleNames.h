@@ -7,9 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/DialogTemplate.h"
+
 namespace platform::ui::detail {
 
 struct DialogData;
+
+// True for a control that labels what follows it: a static, or a panel with a title.
+bool isLabel(ControlKind kind, std::string_view text);
 
 // A label's text as a name: no mnemonic marks ("&&" stays one '&'), no final ':' or blanks.
 std::string accessibleNameOfLabel(std::string_view label);

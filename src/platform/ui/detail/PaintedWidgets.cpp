@@ -48,8 +48,8 @@ void DecorationWidget::setWindowText(std::string_view text) {
 }
 
 void DecorationWidget::nameForScreenReaders() {
-  // A static reads as its text; frames, panels and pictures only decorate.
-  if (kind_ == ControlKind::Static) setAccessibleName(toQt(accessibleNameOfLabel(text_)));
+  // A static reads as its text, and so does a panel's title; pictures only decorate.
+  if (isLabel(kind_, text_)) setAccessibleName(toQt(accessibleNameOfLabel(text_)));
 }
 
 void DecorationWidget::paintEvent(QPaintEvent*) {
