@@ -1,8 +1,10 @@
 // Export followed by import into an empty catalogue, with the same options, gives back
 // every record as the rules say, for generated records full of awkward bytes under every
-// combination of separator, delimiter and included fields.
+// combination of separator, delimiter and included fields, and exports it again byte for
+// byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "TextioTesting.h"
@@ -62,6 +64,17 @@ std::string travelled(std::string text, int field, const TextTransferOptions& op
   return text;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 TEST(TextRoundTripTest, EveryRecordComesBackUnderEveryOption) {
   catalog::orderingSettings() = {};
   catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::On;
@@ -101,6 +114,11 @@ TEST(TextRoundTripTest, EveryRecordComesBackUnderEveryOption) {
         EXPECT_EQ(outcome.added, 60u);
         EXPECT_EQ(outcome.changedFields, 0u);
         EXPECT_EQ(textiotest::contentsOf(back), textiotest::contentsOf(expected));
+        // Without delimiters a title may change on its way and file elsewhere: the lines
+        // are the same, not their order.
+        const std::string again = textiotest::exportToString(back, options);
+        if (options.delimited()) EXPECT_EQ(again, text) << "the export of the import differs";
+        else EXPECT_EQ(linesOf(again), linesOf(text)) << "the export of the import differs";
       }
     }
   }
