@@ -63,8 +63,13 @@ constexpr std::array<std::string_view, kFieldCount> kCodeNames = {
     "title", "author", "category", "coAuthors", "edition", "pages", "isbn",
     "published", "publisher", "copyright", "catalogNo", "location", "notes", "critics"};
 
+// An export separated by spaces writes the blanks inside names as '_'.
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && platform::startsWithFolded(a, b);
+  if (a.size() != b.size()) return false;
+  const auto folded = [](char c) { return c == '_' ? ' ' : static_cast<char>(platform::upperAscii(static_cast<unsigned char>(c))); };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (folded(a[i]) != folded(b[i])) return false;
+  return true;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -2,7 +2,7 @@
 // catalogue's own field names (as the options dialog shows them, and as the code calls
 // them) and the column names of the exports people bring from reading sites, e-book
 // libraries and other catalogue programs. Names compare ignoring ASCII case and blanks
-// around them.
+// around them, with '_' standing for a blank.
 #pragma once
 
 #include <array>

@@ -23,8 +23,9 @@ struct ColumnTarget {
 
 struct ColumnPlan {
   std::vector<ColumnTarget> columns;
-  // The first line names the columns: it gives no record, a record needs a title, and
-  // values written as spreadsheet formulas for text (="0062014481") are read as their text.
+  // The first line names the columns: it gives no record, a record needs a title if a
+  // column gives titles, and values written as spreadsheet formulas for text
+  // (="0062014481") are read as their text.
   bool byName = false;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalog/textio/ColumnNames.h"
 #include "catalog/textio/TextEncoding.h"
 #include "platform/base/SafeSave.h"
 #include "platform/base/Windows1252.h"
@@ -24,7 +25,7 @@ class LineWriter {
       : delimiter_(static_cast<char>(options.delimiter)), separator_(static_cast<char>(options.separator)),
         included_(options.included) {
     const bool delimited = options.delimited();
-    standIn_ = !delimited && options.separator == ' ' ? '_' : ' ';
+    standIn_ = standInOf(options);
     for (int kind = 0; kind < 2; ++kind) {
       const bool longField = kind == 1;
       for (int b = 0; b < 256; ++b) {
@@ -130,6 +131,10 @@ class PieceWriter {
 
 }  // namespace
 
+char standInOf(const TextTransferOptions& options) {
+  return !options.delimited() && options.separator == ' ' ? '_' : ' ';
+}
+
 void appendRecordLine(const CatalogRecord& record, const TextTransferOptions& options, std::string& line,
                       std::size_t& changedFields) {
   std::vector<char> buffer(LineWriter::mostBytes(record));
@@ -138,6 +143,10 @@ void appendRecordLine(const CatalogRecord& record, const TextTransferOptions& op
 }
 
 namespace {
+
+ExportOutcome failedOutcome(const WrittenText& written) {
+  return {written.status == ExportStatus::Cancelled ? ExportStatus::Cancelled : ExportStatus::Failed, 0};
+}
 
 std::uint64_t recordCount(const CatalogFile& catalog) {
   std::uint64_t n = 0;
@@ -168,22 +177,32 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
     out.used(std::copy(kUtf8Bom.begin(), kUtf8Bom.end(), at));
   }
   std::vector<char> line;
+  // Writes the line of `record`; false once the sink failed.
+  const auto writeLine = [&](const CatalogRecord& record, std::size_t& changedFields) {
+    if (form == TextForm::Utf8WithBom) {
+      line.resize(LineWriter::mostBytes(record));
+      const char* end = lines.write(record, line.data(), changedFields);
+      const std::string utf8 = platform::toUtf8({line.data(), static_cast<std::size_t>(end - line.data())});
+      char* at = out.room(utf8.size());
+      if (at == nullptr) return false;
+      out.used(std::copy(utf8.begin(), utf8.end(), at));
+    } else {
+      char* at = out.room(LineWriter::mostBytes(record));
+      if (at == nullptr) return false;
+      out.used(lines.write(record, at, changedFields));
+    }
+    return true;
+  };
+  if (options.columnNames) {
+    std::array<std::string_view, kFieldCount> names;
+    std::copy(kFieldLabels.begin(), kFieldLabels.end(), names.begin());
+    std::size_t namesChanged = 0;  // a name that meets the separator is the import's concern, not the user's
+    if (!writeLine(*CatalogRecord::withFields(names), namesChanged)) return result;
+  }
   std::uint64_t done = 0;
   for (const LetterCollection& letter : catalog.letters()) {
     for (int i = 0; i < letter.count(); ++i) {
-      const CatalogRecord& record = letter.at(i);
-      if (form == TextForm::Utf8WithBom) {
-        line.resize(LineWriter::mostBytes(record));
-        const char* end = lines.write(record, line.data(), result.changedFields);
-        const std::string utf8 = platform::toUtf8({line.data(), static_cast<std::size_t>(end - line.data())});
-        char* at = out.room(utf8.size());
-        if (at == nullptr) return result;
-        out.used(std::copy(utf8.begin(), utf8.end(), at));
-      } else {
-        char* at = out.room(LineWriter::mostBytes(record));
-        if (at == nullptr) return result;
-        out.used(lines.write(record, at, result.changedFields));
-      }
+      if (!writeLine(letter.at(i), result.changedFields)) return result;
       if (++done % kRecordsPerProgressStep == 0 && !progress.advance(done, total)) {
         result.status = ExportStatus::Cancelled;
         return result;
@@ -209,10 +228,12 @@ ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, co
   const auto replace = [&](TextForm form) {
     return platform::replaceFile(path, platform::Backup::None, produce(form), fs) == platform::SaveResult::Saved;
   };
-  bool replaced = replace(TextForm::Windows1252);
-  if (!replaced && written.readsAsUtf8) replaced = replace(TextForm::Utf8WithBom);
+  // Spreadsheets open UTF-8 right only behind the mark; else the catalogue's own bytes
+  // unless they would pass for UTF-8 when read back.
+  bool replaced = options.utf8 ? replace(TextForm::Utf8WithBom) : replace(TextForm::Windows1252);
+  if (!replaced && !options.utf8 && written.readsAsUtf8) replaced = replace(TextForm::Utf8WithBom);
   if (replaced) return {ExportStatus::Written, written.changedFields};
-  return {written.status == ExportStatus::Cancelled ? ExportStatus::Cancelled : ExportStatus::Failed, 0};
+  return failedOutcome(written);
 }
 
 }  // namespace catalog

@@ -4,7 +4,9 @@
 // written reads back as it was: a delimiter inside a field is doubled; without
 // delimiters a separator, CR or LF inside a field becomes a space ('_' when the space is
 // the separator); in the long fields every CR and LF becomes a space. Such fields are
-// counted as changed (a doubled delimiter is not: it reads back as one).
+// counted as changed (a doubled delimiter is not: it reads back as one). With the
+// columnNames option a first line, in the same form, names the included fields; with
+// utf8 the text is UTF-8 behind a byte-order mark, as spreadsheets want it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,9 @@
 #include "platform/base/Progress.h"
 
 namespace catalog {
+
+// What a separator or line break that a field cannot carry becomes.
+char standInOf(const TextTransferOptions& options);
 
 // Appends the line of `record` to `line`; adds the fields that will not read back as they
 // are held to `changedFields`.

@@ -40,6 +40,8 @@ TextParser::TextParser(const TextTransferOptions& options, ColumnPlan plan, Sink
       startState_(options.delimited() ? State::CellStart : State::Text),
       state_(startState_),
       inHeader_(plan_.byName) {
+  titleMapped_ = std::any_of(plan_.columns.begin(), plan_.columns.end(),
+                             [](const ColumnTarget& c) { return c.field == fieldIndex(RecordField::title); });
   for (int b = 0; b < 256; ++b) {
     const auto c = static_cast<std::uint8_t>(b);
     plainText_[c] = c != options_.separator && !isLineEnd(c) && !isDroppedControl(c);
@@ -284,8 +286,9 @@ void TextParser::endLine() {
 
 void TextParser::makeRecord(std::string_view line) {
   std::string& title = values_[fieldIndex(RecordField::title)];
-  // By position, a line that has all its fields is a record even without a title.
-  const bool made = !title.empty() || (!plan_.byName && pastLast());
+  // By position, a line that has all its fields is a record even without a title; by
+  // name, only when no column gives titles at all.
+  const bool made = !title.empty() || (plan_.byName ? !titleMapped_ && lineHasText_ : pastLast());
   if (made) {
     if (title.empty()) title = kUnknownValue;
     std::array<std::string_view, kFieldCount> fields;

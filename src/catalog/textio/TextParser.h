@@ -7,7 +7,8 @@
 // dropped; an undelimited field is the text up to the next separator or line end.
 // By position (ColumnPlan.h) a line that has all its fields gives a record even with an
 // empty title ("Unknown"), a line that ends early gives one only when it has a title; by
-// name, the first line names the columns and every record needs a title. The rest of a
+// name, the first line names the columns and a record needs a title (unless no column
+// gives titles: then every line with text is one, titled "Unknown"). The rest of a
 // line past its last column is read (delimiters honoured) and dropped. The end of the
 // text ends a line, and a delimited field left open.
 // A field keeps at most importCapacity() characters; NUL bytes, and outside delimiters
@@ -105,6 +106,7 @@ class TextParser {
   bool lineStarted_ = false;  // the current line holds something besides its end
   bool lineHasText_ = false;  // some field of the current line holds text
   std::string line_;          // the current line as read, up to kMostLineBytes
+  bool titleMapped_ = false;
   bool inHeader_ = false;
   std::vector<std::string> header_;
   std::string headerLine_;

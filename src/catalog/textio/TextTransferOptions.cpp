@@ -27,7 +27,15 @@ TextTransferOptions optionsFrom(const TextTransferChoices& choices) {
     case DelimiterChoice::Other: options.delimiter = firstByte(choices.otherDelimiter); break;
   }
   options.included = choices.fields;
+  options.columnNames = choices.columnNames;
+  options.utf8 = choices.utf8;
   return options;
+}
+
+std::string optionsProblem(const TextTransferOptions& options) {
+  if (options.delimited() && options.delimiter == options.separator)
+    return "The fields cannot be separated and delimited by the same character.";
+  return {};
 }
 
 bool isLongField(int field) {

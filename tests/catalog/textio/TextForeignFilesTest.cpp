@@ -8,7 +8,6 @@
 
 #include "TempDir.h"
 #include "TextioTesting.h"
-#include "catalog/textio/ImportMapping.h"
 
 namespace {
 
@@ -90,11 +89,7 @@ TEST_F(TextForeignFilesTest, EveryFieldLandsWhereItBelongs) {
     textiotest::MemorySource source(text, 5);
     catalogtest::RecordedNotices notices;
     catalog::CatalogFile catalog(notices);
-    platform::NoProgress progress;
-    const auto names = catalog::readColumnNames(source, c.options);
-    const catalog::ColumnPlan plan =
-        names ? catalog::ImportMapping(*names, c.options).plan() : catalog::positionalPlan(c.options);
-    const catalog::ImportOutcome outcome = catalog::importText(source, catalog, c.options, plan, progress);
+    const catalog::ImportOutcome outcome = textiotest::importAsOffered(source, catalog, c.options);
     ASSERT_EQ(outcome.status, catalog::ImportStatus::Imported);
     std::vector<std::vector<std::string>> want;
     for (const Record& record : c.want) want.push_back(fields(record));
