@@ -183,16 +183,16 @@ std::optional<std::vector<std::string>> readColumnNames(TextSource& source, cons
 ImportPreview previewText(TextSource& source, const TextTransferOptions& options, const ColumnPlan& plan,
                           std::size_t shown, platform::Progress& progress) {
   ImportPreview preview;
-  TextParser parser(
-      options, plan,
-      [&](ParsedRecord parsed) {
-        ++preview.lines;
-        if (preview.first.size() < shown) preview.first.push_back(std::move(parsed.record));
-      },
-      [&](std::string_view) { ++preview.lines; });
+  const auto keep = [&](std::string_view line) {
+    ++preview.lines;
+    if (preview.firstLines.size() < shown) preview.firstLines.emplace_back(line);
+  };
+  TextParser parser(options, plan, [&](ParsedRecord parsed) { keep(parsed.line); }, keep);
   const Pass read = readText(source, parser, progress);
-  if (read != Pass::Done) return {statusOf(read), {}, 0};
-  if (!source.rewind()) return {ImportStatus::ReadFailed, {}, 0};
+  const bool rewound = source.rewind();
+  if (read != Pass::Done) return {statusOf(read), {}, {}, 0};
+  if (!rewound) return {ImportStatus::ReadFailed, {}, {}, 0};
+  preview.headerLine = parser.headerLine();
   return preview;
 }
 

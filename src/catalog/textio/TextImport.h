@@ -44,13 +44,17 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
 // nothing otherwise, or when the file cannot be read. The source is left at its start.
 std::optional<std::vector<std::string>> readColumnNames(TextSource& source, const TextTransferOptions& options);
 
+// The start of a file read by name, kept as read so that the preview can show what any
+// mapping makes of it.
 struct ImportPreview {
   ImportStatus status = ImportStatus::Imported;
-  std::vector<std::unique_ptr<CatalogRecord>> first;  // the first records, as they will come in
-  std::size_t lines = 0;                              // the lines with text after the first
+  std::string headerLine;
+  std::vector<std::string> firstLines;  // the first lines with text after the header
+  std::size_t lines = 0;                // how many lines with text follow the header
 };
 
-// What `plan` makes of the file: its first `shown` records, and how many lines it holds.
+// Reads the file by `plan` for its first `shown` lines and its count of lines; the source
+// is left at its start.
 ImportPreview previewText(TextSource& source, const TextTransferOptions& options, const ColumnPlan& plan,
                           std::size_t shown, platform::Progress& progress);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/data/CatalogFile.h"
+#include "catalog/textio/TextImport.h"
 #include "catalog/textio/TextTransferOptions.h"
 
 namespace platform::ui {
@@ -27,7 +28,10 @@ void importCommand(platform::ui::Window& owner, CatalogFile& catalog, const std:
 bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
                    platform::ui::Window& owner);
 
-// Adds the records of `fileName` and says how it went. When records were added,
+// Adds the records of `fileName` and says how it went. A file whose first line names its
+// columns is shown in the import preview first, with the mapping last used for those
+// names (kept in import.map) or else a guess; Cancel there adds nothing. With more than a
+// handful of lines that did not come in, offers to write them beside the file. When records were added,
 // `recordsAdded` runs before the completion message: the caller shows them, lets their
 // values join the pick lists and filters them. False when the file could not be opened,
 // could not be read to its end, or the user cancelled (nothing was added then).
@@ -35,7 +39,8 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
                    platform::ui::Window& owner, const std::function<void()>& recordsAdded);
 
 // The texts of the completion messages, with what did not travel unchanged.
-std::string exportCompletedText(std::size_t changedFields);
-std::string importCompletedText(std::size_t changedFields, std::size_t notFiled);
+// `standIn`: what took the place of line breaks and separators.
+std::string exportCompletedText(std::size_t changedFields, char standIn);
+std::string importCompletedText(const ImportOutcome& outcome);
 
 }  // namespace catalog

@@ -143,7 +143,7 @@ TEST_F(TextTransferTest, ImportAddsTheRecordsShowsThemAndTheirValuesJoinThePickL
   writeCatalog({"Beta|Held"});
   startProgram();
   writeFile(dir.file("in.txt"), "Alpha,Imported Author\nGamma,Someone\n");
-  ui.expectMessageBox("Information").withText("Import Completed.");
+  ui.expectMessageBox("Information").withText("Import Completed.\r2 records added.");
   importFrom("in.txt", [](Dialog& d) {
     click(d, id::other);
     click(d, id::otherSeparator);
@@ -173,7 +173,7 @@ TEST_F(TextTransferTest, WhatCannotTravelIsCountedInTheCompletion) {
   startProgram();
   writeFile(dir.file("in.txt"), std::string(100, 'x') + "\tA\x01uthor\t\r\n");
   ui.expectMessageBox("Information")
-      .withText("Import Completed.\r2 fields were changed: cut to length, control characters dropped or characters "
+      .withText("Import Completed.\r1 record added.\r2 fields were changed: cut to length, control characters dropped or characters "
                 "the catalogue cannot hold shown as \"?\".");
   importFrom("in.txt");
   ASSERT_EQ(contents().catalog().letter('X').count(), 1);
