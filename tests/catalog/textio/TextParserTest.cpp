@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TextioTesting.h"
+#include "catalog/textio/ImportMapping.h"
 
 namespace {
 
@@ -106,6 +107,37 @@ TEST(TextParserTest, ReadsEachModeWhateverThePiecesTheTextComesIn) {
       EXPECT_EQ(got.changed, c.changed);
     }
   }
+}
+
+TEST(TextParserTest, ByNameColumnsJoinListsAndPreferTheBetterValue) {
+  const TextTransferOptions csv = withFields(kComma, kQuote, {});
+  const catalog::ColumnPlan plan = catalog::ImportMapping({"Title", "tags", "Bookshelves", "ISBN", "ISBN13"}, {}).plan();
+  const std::string text =
+      "Title,tags,Bookshelves,ISBN,ISBN13\r\n"
+      "Dune,sf,fav,111,978\r\n"
+      "Emma,,fav,=\"111\",\r\n"
+      "Short\r\n"
+      "Long,a,,,,extra,\"x\r\ny\"\r\n"
+      "Cut," + std::string(70, 't') + "," + std::string(70, 's') + ",,\r\n";
+  Rows rows;
+  int changed = 0;
+  catalog::TextParser parser(
+      csv, plan,
+      [&](catalog::ParsedRecord r) {
+        rows.push_back({std::string(r.record->title()), std::string(r.record->field(RecordField::category)),
+                        std::string(r.record->field(RecordField::isbn))});
+        changed += r.changedFields;
+      },
+      [](std::string_view) {});
+  parser.feed({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  parser.finish();
+  EXPECT_EQ(rows, (Rows{{"Dune", "sf; fav", "978"},
+                        {"Emma", "fav", "111"},
+                        {"Short", "", ""},
+                        {"Long", "a", ""},
+                        {"Cut", std::string(70, 't') + "; " + std::string(6, 's'), ""}}));
+  EXPECT_EQ(changed, 1) << "the joined field cut to its length";
+  EXPECT_EQ(parser.header(), (std::vector<std::string>{"Title", "tags", "Bookshelves", "ISBN", "ISBN13"}));
 }
 
 TEST(TextParserTest, FieldsKeepWhatTheDetailsWindowTakesAndLongerOnesCountAsChanged) {
