@@ -29,8 +29,8 @@ struct TextTransferOptions {
   friend bool operator==(const TextTransferOptions&, const TextTransferOptions&) = default;
 };
 
-// Why the options cannot be used, or empty: a delimiter that is also the separator would
-// make an export that cannot be read back.
+// Why the options cannot be used, or empty: a delimiter that is also the separator, or
+// column names that hold the separator, would make an export that cannot be read back.
 std::string optionsProblem(const TextTransferOptions& options);
 
 // What the options dialog shows: which separator and delimiter button is checked, the

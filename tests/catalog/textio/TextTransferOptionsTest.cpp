@@ -52,6 +52,16 @@ TEST(TextTransferOptionsTest, TheSameSeparatorAndDelimiterAreRefused) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(!catalog::optionsProblem(catalog::optionsFrom(c.choices)).empty(), c.refused);
   }
+  // Column names must read back: "Catalog #" cannot be separated by '#' without delimiters.
+  TextTransferChoices names{SeparatorChoice::Other, "#", DelimiterChoice::Nothing, ""};
+  names.columnNames = true;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)),
+            "The column name \"Catalog #\" holds the separator: choose a delimiter or another separator.");
+  names.fields[10] = false;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)), "");
+  names.fields[10] = true;
+  names.delimiter = DelimiterChoice::Quotes;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)), "");
 }
 
 }  // namespace
