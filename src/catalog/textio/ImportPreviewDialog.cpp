@@ -12,7 +12,7 @@ using platform::ui::IDOK;
 // In tab order.
 constexpr platform::ui::ControlTemplate kControls[] = {
     {importPreviewId::summary, K::Static, nullptr, 8, 6, 300, 10, 0},
-    {-1, K::Static, "C&olumns of the file:", 8, 20, 150, 10, 0},
+    {-1, K::Static, "Co&lumns of the file:", 8, 20, 150, 10, 0},
     {importPreviewId::columns, K::ListBox, nullptr, 8, 31, 190, 92, S::Border | S::VScroll | S::Group | S::TabStop},
     {-1, K::Static, "&Goes to:", 206, 31, 100, 10, 0},
     {importPreviewId::field, K::ComboBox, nullptr, 206, 42, 102, 120, S::DropDownList | S::VScroll | S::TabStop | S::Group},
