@@ -73,14 +73,16 @@ Rows import(std::string_view text, std::size_t piece, const catalog::TextTransfe
   return contentsOf(catalog);
 }
 
-// What a field turns into on its way through an export.
-std::string travelled(std::string text, int field, const catalog::TextTransferOptions& options) {
+// What a field turns into on its way through an export, and back; read by name, a value
+// written as a spreadsheet formula for text (="...") comes back as its text.
+std::string travelled(std::string text, int field, const catalog::TextTransferOptions& options, bool byName) {
   for (char& c : text) {
     const bool lineBreak = c == '\r' || c == '\n';
     if ((lineBreak && (catalog::isLongField(field) || !options.delimited())) ||
         (!options.delimited() && c == static_cast<char>(options.separator)))
       c = !options.delimited() && options.separator == ' ' ? '_' : ' ';
   }
+  if (byName && text.size() >= 3 && text.starts_with("=\"") && text.ends_with('"')) text = text.substr(2, text.size() - 3);
   return text;
 }
 
@@ -139,8 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (int f = 0; f < catalog::kFieldCount; ++f) {
         const std::string& value = row[static_cast<std::size_t>(f)];
         // A field left out is not written: only the title's "Unknown" stands there.
-        record->appendField(options.included[static_cast<std::size_t>(f)] ? travelled(value, f, options) : value);
+        record->appendField(options.included[static_cast<std::size_t>(f)] ? travelled(value, f, options, byName) : value);
       }
+      // Read by name, a line whose title came back empty gives no record.
+      if (record->title().empty()) continue;
       if (expected.addRecord(std::move(record))) std::abort();
     }
     want = contentsOf(expected);
