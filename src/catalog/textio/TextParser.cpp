@@ -69,6 +69,7 @@ void TextParser::feed(std::span<const std::uint8_t> bytes) {
   if (plan_.columns.empty() && !inHeader_) return;
   const std::uint8_t* p = bytes.data();
   const std::uint8_t* const end = p + bytes.size();
+  pieceLineStart_ = p;
   while (p < end) {
     // Runs of plain text, and text being dropped, go in one step.
     if (const ByteSet* plain = plainBytes()) {
@@ -80,14 +81,16 @@ void TextParser::feed(std::span<const std::uint8_t> bytes) {
         continue;
       }
     }
-    // The LF of a CR LF belongs to the line that ended.
-    if (!(afterCr_ && *p == kLf)) keepLine(p, 1);
+    at_ = p;
     byte(*p++);
   }
+  // The line goes on in the next piece.
+  keepLine(pieceLineStart_, static_cast<std::size_t>(end - pieceLineStart_));
+  pieceLineStart_ = nullptr;
+  at_ = nullptr;
 }
 
 void TextParser::take(const std::uint8_t* bytes, std::size_t n) {
-  keepLine(bytes, n);
   lineStarted_ = true;
   if (state_ == State::Text || state_ == State::Unquoted || state_ == State::Quoted) appendRun(bytes, n);
 }
@@ -102,6 +105,7 @@ void TextParser::feed(std::span<const std::uint8_t> bytes, std::span<const std::
     if (state_ == State::Text || state_ == State::Unquoted || state_ == State::Quoted) {
       afterCr_ = false;
       const std::uint8_t standIn = '?';
+      keepLine(&standIn, 1);
       take(&standIn, 1);
       tokenChanged_ = true;
     }
@@ -112,7 +116,7 @@ void TextParser::feed(std::span<const std::uint8_t> bytes, std::span<const std::
 
 void TextParser::finish() {
   if (plan_.columns.empty() && !inHeader_) return;
-  if (lineStarted_) endLine();
+  if (lineStarted_) endLine(nullptr);
   line_.clear();
   lineHasText_ = false;
   state_ = startState_;
@@ -191,8 +195,9 @@ void TextParser::separatorSeen() {
 }
 
 void TextParser::lineEndSeen(std::uint8_t c) {
-  if (lineStarted_) endLine();
+  if (lineStarted_) endLine(at_);
   line_.clear();
+  pieceLineStart_ = at_ + 1;
   lineHasText_ = false;
   afterCr_ = c == kCr;
   state_ = startState_;
@@ -271,9 +276,21 @@ void TextParser::store(const ColumnTarget& target) {
   }
 }
 
-void TextParser::endLine() {
+void TextParser::endLine(const std::uint8_t* lineEnd) {
   nextField();
+  // The line as read: what earlier pieces held of it, and what this one holds.
   std::string_view line(line_);
+  if (lineEnd != nullptr) {
+    const auto n = static_cast<std::size_t>(lineEnd - pieceLineStart_);
+    if (line_.empty()) {
+      line = {reinterpret_cast<const char*>(pieceLineStart_), n};
+    } else {
+      keepLine(pieceLineStart_, n);
+      line = line_;
+    }
+  }
+  // Without the LF of the CR LF that ended the line before.
+  while (!line.empty() && isLineEnd(static_cast<std::uint8_t>(line.front()))) line.remove_prefix(1);
   while (!line.empty() && isLineEnd(static_cast<std::uint8_t>(line.back()))) line.remove_suffix(1);
   if (inHeader_) {
     inHeader_ = false;

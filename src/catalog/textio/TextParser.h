@@ -82,7 +82,8 @@ class TextParser {
   bool pastLast() const { return !inHeader_ && position_ >= plan_.columns.size(); }
   std::size_t capacityHere() const;
   void startLine();
-  void endLine();
+  // `lineEnd`: where in the current piece the line ends; null at the end of the text.
+  void endLine(const std::uint8_t* lineEnd);
   void makeRecord(std::string_view line);
 
   TextTransferOptions options_;
@@ -105,7 +106,9 @@ class TextParser {
   bool afterCr_ = false;      // a LF right after a CR belongs to the same line end
   bool lineStarted_ = false;  // the current line holds something besides its end
   bool lineHasText_ = false;  // some field of the current line holds text
-  std::string line_;          // the current line as read, up to kMostLineBytes
+  std::string line_;          // what earlier pieces held of the current line, up to kMostLineBytes
+  const std::uint8_t* pieceLineStart_ = nullptr;  // where the current line starts in the piece being read
+  const std::uint8_t* at_ = nullptr;              // the byte being read, outside runs
   bool titleMapped_ = false;
   bool inHeader_ = false;
   std::vector<std::string> header_;
