@@ -19,28 +19,8 @@ start_acceptance_run
 export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-press_button() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
-press_export() { press_button 220 354; }
-press_import() { press_button 220 373; }
-keys_to() {
-  local title=$1 w
-  shift
-  w=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n1) || fail "no \"$title\" window"
-  xdotool windowactivate --sync "$w" 2>/dev/null || true
-  sleep 0.3
-  xdotool key --clearmodifiers "$@"
-  sleep 0.3
-}
-choose_file() {
-  local w
-  w=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n1) || fail "no \"$1\" file dialog"
-  xdotool windowactivate --sync "$w" 2>/dev/null || true
-  sleep 0.5
-  xdotool type --delay 20 "$2"
-  xdotool key Return
-  sleep 0.3
-}
-gone() { for _ in $(seq 50); do xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.1; done; fail "\"$1\" still open"; }
+# shellcheck source=../support/text-transfer-keys.sh
+. "$(dirname "$0")/../support/text-transfer-keys.sh"
 start_program() {
   "$tomevox" >"$logs/main.log" 2>&1 &
   main=$!
