@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "catalog/textio/TextEncoding.h"
 #include "platform/base/SafeSave.h"
+#include "platform/base/Windows1252.h"
 
 namespace catalog {
 namespace {
@@ -28,15 +30,19 @@ void LeftOverLines::add(std::string_view line) {
 bool LeftOverLines::writeTo(const std::string& path, platform::FileSystem& fs) const {
   if (failed_ || std::fflush(spill_) != 0) return false;
   const auto produce = [&](platform::ByteSink& sink) {
-    const auto bytes = [](std::string_view text) {
-      return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    // The catalogue's bytes stand one for one for characters, so any piece converts alone.
+    const auto put = [&](std::string_view text) {
+      const std::string utf8 = utf8_ ? platform::toUtf8(text) : std::string();
+      if (utf8_) text = utf8;
+      return sink.write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     };
-    if (!header_.empty() && !(sink.write(bytes(header_)) && sink.write(bytes(kLineEnd)))) return false;
+    if (utf8_ && !sink.write({reinterpret_cast<const std::uint8_t*>(kUtf8Bom.data()), kUtf8Bom.size()})) return false;
+    if (!header_.empty() && !(put(header_) && put(kLineEnd))) return false;
     std::rewind(spill_);
     std::vector<char> piece(kCopyPiece);
     for (;;) {
       const std::size_t n = std::fread(piece.data(), 1, piece.size(), spill_);
-      if (n > 0 && !sink.write(bytes({piece.data(), n}))) return false;
+      if (n > 0 && !put({piece.data(), n})) return false;
       if (n < piece.size()) return std::ferror(spill_) == 0;
     }
   };

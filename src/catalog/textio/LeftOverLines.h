@@ -1,7 +1,8 @@
 // The lines of an import that gave no record (no title) or found their letter full,
 // kept as they were read so that the user can fix them and import them again. They wait
 // in an unnamed temporary file, so memory stays bounded however many there are; a file
-// read by column names gets its first line back before them.
+// read by column names gets its first line back before them, and one read from UTF-8 is
+// written in UTF-8 again.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,8 @@ class LeftOverLines {
 
   // The line that names the columns, written first.
   void setHeader(std::string_view line) { header_ = line; }
+  // The lines were read from UTF-8: they are written back in it, behind a byte-order mark.
+  void setUtf8(bool utf8) { utf8_ = utf8; }
   void add(std::string_view line);
   std::size_t count() const { return count_; }
 
@@ -33,6 +36,7 @@ class LeftOverLines {
  private:
   std::FILE* spill_;
   bool failed_ = false;
+  bool utf8_ = false;
   std::size_t count_ = 0;
   std::string header_;
 };

@@ -85,11 +85,16 @@ Pass readPieces(TextSource& source, std::uint64_t& done, std::uint64_t total, pl
 
 ImportStatus statusOf(Pass pass) { return pass == Pass::Cancelled ? ImportStatus::Cancelled : ImportStatus::ReadFailed; }
 
+struct TextRead {
+  Pass pass = Pass::Done;
+  bool utf8 = false;  // the text was UTF-8
+};
+
 // Reads `source` from its start through `parser`, as UTF-8 or as the catalogue's own
 // bytes (see TextEncoding.h), until the end or until `enough` says so; then finishes the
 // parser. The source is read twice: once for its encoding, once for its text.
-Pass readText(TextSource& source, TextParser& parser, platform::Progress& progress,
-              const std::function<bool()>& enough = [] { return false; }) {
+TextRead readText(TextSource& source, TextParser& parser, platform::Progress& progress,
+                  const std::function<bool()>& enough = [] { return false; }) {
   // First pass: the encoding. A byte-order mark settles it.
   std::string head;  // the first bytes, as far as the mark goes
   Utf8Scan scan;
@@ -103,11 +108,12 @@ Pass readText(TextSource& source, TextParser& parser, platform::Progress& progre
     return scan.valid() || head.size() < kUtf8Bom.size();
   });
   const bool bom = head == kUtf8Bom;
-  if (scanned != Pass::Done) return scanned;
-  if (!source.rewind()) return Pass::ReadFailed;
+  if (scanned != Pass::Done) return {scanned};
+  if (!source.rewind()) return {Pass::ReadFailed};
 
   Pass parsed;
-  if (bom || scan.looksLikeUtf8()) {
+  const bool utf8 = bom || scan.looksLikeUtf8();
+  if (utf8) {
     Utf8To1252 decoder;
     Utf8To1252::Output text;
     std::size_t markLeft = bom ? kUtf8Bom.size() : 0;
@@ -130,7 +136,7 @@ Pass readText(TextSource& source, TextParser& parser, platform::Progress& progre
     });
   }
   if (parsed == Pass::Done) parser.finish();
-  return parsed;
+  return {parsed, utf8};
 }
 
 }  // namespace
@@ -157,9 +163,12 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
         ++skipped;
         keep(line);
       });
-  const Pass parsed = readText(source, parser, progress);
-  if (parsed != Pass::Done) return {statusOf(parsed)};
-  if (leftOver != nullptr && plan.byName) leftOver->setHeader(parser.headerLine());
+  const TextRead read = readText(source, parser, progress);
+  if (read.pass != Pass::Done) return {statusOf(read.pass)};
+  if (leftOver != nullptr) {
+    if (plan.byName) leftOver->setHeader(parser.headerLine());
+    leftOver->setUtf8(read.utf8);
+  }
 
   ImportOutcome outcome;
   outcome.added = pending.fileInto(catalog);
@@ -174,7 +183,7 @@ std::optional<std::vector<std::string>> readColumnNames(TextSource& source, cons
   plan.byName = true;
   TextParser parser(options, plan, [](ParsedRecord) {}, [](std::string_view) {});
   platform::NoProgress progress;
-  const Pass read = readText(source, parser, progress, [&] { return parser.headerRead(); });
+  const Pass read = readText(source, parser, progress, [&] { return parser.headerRead(); }).pass;
   const bool rewound = source.rewind();
   if (read != Pass::Done || !rewound || !readsAsColumnNames(parser.header())) return std::nullopt;
   return parser.header();
@@ -188,7 +197,7 @@ ImportPreview previewText(TextSource& source, const TextTransferOptions& options
     if (preview.firstLines.size() < shown) preview.firstLines.emplace_back(line);
   };
   TextParser parser(options, plan, [&](ParsedRecord parsed) { keep(parsed.line); }, keep);
-  const Pass read = readText(source, parser, progress);
+  const Pass read = readText(source, parser, progress).pass;
   const bool rewound = source.rewind();
   if (read != Pass::Done) return {statusOf(read), {}, {}, 0};
   if (!rewound) return {ImportStatus::ReadFailed, {}, {}, 0};

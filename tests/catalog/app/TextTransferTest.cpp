@@ -119,6 +119,20 @@ TEST_F(TextTransferTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(readFile(dir.file("out.txt")), "Tides\tAnn Lee\t\r\n");
 }
 
+TEST_F(TextTransferTest, FieldsSeparatedBySpacesAreSaidToHaveUnderscoresInPlaceOfThem) {
+  writeCatalog({"Tides|Ann Lee"});
+  startProgram();
+  ui.expectMessageBox("Information")
+      .withText("Export Completed.\r1 field was written with \"_\" in place of line breaks or separators.");
+  exportTo("out.txt", [](Dialog& d) {
+    click(d, id::other);
+    click(d, id::otherSeparator);
+    typeKeys(" ");
+    for (int f = 2; f < catalog::kFieldCount; ++f) click(d, id::firstField + f);
+  });
+  EXPECT_EQ(readFile(dir.file("out.txt")), "Tides Ann_Lee \r\n");
+}
+
 TEST_F(TextTransferTest, AFileInAnotherFolderLeavesTheProgramsFilesWhereTheyAre) {
   writeCatalog({"Tides"});
   startProgram();

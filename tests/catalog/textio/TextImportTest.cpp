@@ -164,6 +164,13 @@ TEST_F(TextImportTest, LinesThatGiveNoRecordOrFindTheirLetterFullAreKeptAsRead) 
   ASSERT_TRUE(leftOver.writeTo(dir.file("left.csv")));
   EXPECT_EQ(testsupport::readFile(dir.file("left.csv")), "Title,Author\r\nMist,\"two\r\nlines\"\r\n,No title\r\n");
 
+  // Read from UTF-8, they go back in UTF-8.
+  textiotest::MemorySource utf8("\xEF\xBB\xBFTitle,Author\r\n,Zo\xC3\xAB\r\n");
+  catalog::LeftOverLines utf8LeftOver;
+  (void)catalog::importText(utf8, catalog, options, catalog::ImportMapping(*names, {}).plan(), progress, &utf8LeftOver);
+  ASSERT_TRUE(utf8LeftOver.writeTo(dir.file("left-utf8.csv")));
+  EXPECT_EQ(testsupport::readFile(dir.file("left-utf8.csv")), "\xEF\xBB\xBFTitle,Author\r\n,Zo\xC3\xAB\r\n");
+
   struct Case {
     const char* path;
     const char* want;
