@@ -40,10 +40,11 @@ constexpr platform::ui::ControlTemplate kControls[] = {
     {textioId::firstField + 11, K::CheckBox, kFieldLabels[11], 124, 125, 90, 10, S::TabStop},
     {textioId::firstField + 12, K::CheckBox, kFieldLabels[12], 124, 136, 90, 10, S::TabStop},
     {textioId::firstField + 13, K::CheckBox, kFieldLabels[13], 124, 147, 90, 10, S::TabStop},
-    {textioId::columnNames, K::CheckBox, "Column names in the &first line", 14, 168, 200, 10, S::Group | S::TabStop},
-    {textioId::utf8, K::CheckBox, "&UTF-8 (for spreadsheets)", 14, 180, 200, 10, S::TabStop},
-    {IDOK, K::PushButton, "&OK", 52, 195, 44, 16, S::Group | S::TabStop | S::DefaultButton},
-    {IDCANCEL, K::PushButton, "&Cancel", 130, 195, 44, 16, S::TabStop},
+    {-1, K::ShadedPanel, "Export For Spreadsheets:", 6, 169, 214, 38, 0},
+    {textioId::columnNames, K::CheckBox, "Column names in the &first line", 14, 182, 200, 10, S::Group | S::TabStop},
+    {textioId::utf8, K::CheckBox, "&UTF-8 (for spreadsheets)", 14, 193, 200, 10, S::TabStop},
+    {IDOK, K::PushButton, "&OK", 52, 213, 44, 16, S::Group | S::TabStop | S::DefaultButton},
+    {IDCANCEL, K::PushButton, "&Cancel", 130, 213, 44, 16, S::TabStop},
 };
 
 constexpr platform::ui::DialogTemplate kTemplate{
@@ -52,7 +53,7 @@ constexpr platform::ui::DialogTemplate kTemplate{
     .x = 40,
     .y = 30,
     .w = 226,
-    .h = 217,
+    .h = 235,
     .controls = kControls,
 };
 
