@@ -40,6 +40,10 @@ TextParser::TextParser(const TextTransferOptions& options, ColumnPlan plan, Sink
       startState_(options.delimited() ? State::CellStart : State::Text),
       state_(startState_),
       inHeader_(plan_.byName) {
+  for (int field = 0; field < kFieldCount; ++field) fieldCapacity_[static_cast<std::size_t>(field)] = importCapacity(field);
+  for (const ColumnTarget& column : plan_.columns)
+    columnCapacity_.push_back(column.field == kNotImported ? 0
+                                                           : importCapacity(column.field) + (plan_.byName ? kFormulaBytes : 0));
   titleMapped_ = std::any_of(plan_.columns.begin(), plan_.columns.end(),
                              [](const ColumnTarget& c) { return c.field == fieldIndex(RecordField::title); });
   for (int b = 0; b < 256; ++b) {
@@ -223,9 +227,7 @@ void TextParser::keepLine(const std::uint8_t* bytes, std::size_t n) {
 
 std::size_t TextParser::capacityHere() const {
   if (inHeader_) return kNameCapacity;
-  if (pastLast()) return 0;
-  const int field = plan_.columns[position_].field;
-  return field == kNotImported ? 0 : importCapacity(field) + (plan_.byName ? kFormulaBytes : 0);
+  return pastLast() ? 0 : columnCapacity_[position_];
 }
 
 void TextParser::startLine() {
@@ -239,8 +241,14 @@ void TextParser::nextField() {
     if (header_.size() < kMostColumns) header_.push_back(token_);
   } else if (pastLast()) {
     return;
-  } else if (plan_.columns[position_].field != kNotImported) {
-    store(plan_.columns[position_]);
+  } else if (const ColumnTarget& target = plan_.columns[position_]; target.field == kNotImported) {
+  } else if (plan_.byName) {
+    store(target);
+  } else {
+    // By position each field has one column, and its token fits it.
+    const auto f = static_cast<std::size_t>(target.field);
+    values_[f].swap(token_);
+    changed_[f] = tokenChanged_;
   }
   token_.clear();
   tokenChanged_ = false;
@@ -249,13 +257,14 @@ void TextParser::nextField() {
 }
 
 void TextParser::store(const ColumnTarget& target) {
-  if (plan_.byName) readFormulaText(token_);
-  const std::size_t capacity = importCapacity(target.field);
+  const auto f = static_cast<std::size_t>(target.field);
+  const std::size_t capacity = fieldCapacity_[f];
+  readFormulaText(token_);
+  // The token may hold a formula's few bytes more than its field.
   if (token_.size() > capacity) {
     token_.resize(capacity);
     tokenChanged_ = true;
   }
-  const auto f = static_cast<std::size_t>(target.field);
   std::string& value = values_[f];
   if (value.empty()) {
     value.swap(token_);

@@ -78,6 +78,7 @@ class TextParser {
   void separatorSeen();
   void lineEndSeen(std::uint8_t c);
   void nextField();
+  // By name: the token read for `target` joins, replaces or gives way to its field's value.
   void store(const ColumnTarget& target);
   bool pastLast() const { return !inHeader_ && position_ >= plan_.columns.size(); }
   std::size_t capacityHere() const;
@@ -96,6 +97,8 @@ class TextParser {
   ByteSet notLineEnd_{};
   ByteSet notFieldEnd_{};
   std::size_t position_ = 0;  // index into the plan's columns of the field being read
+  std::vector<std::size_t> columnCapacity_;  // the most a token of each column keeps
+  std::array<std::size_t, kFieldCount> fieldCapacity_{};
   std::array<std::string, kFieldCount> values_;
   std::array<bool, kFieldCount> changed_{};
   std::array<int, kFieldCount> rank_{};
