@@ -241,14 +241,15 @@ void TextParser::nextField() {
     if (header_.size() < kMostColumns) header_.push_back(token_);
   } else if (pastLast()) {
     return;
-  } else if (const ColumnTarget& target = plan_.columns[position_]; target.field == kNotImported) {
-  } else if (plan_.byName) {
-    store(target);
-  } else {
-    // By position each field has one column, and its token fits it.
-    const auto f = static_cast<std::size_t>(target.field);
-    values_[f].swap(token_);
-    changed_[f] = tokenChanged_;
+  } else if (const ColumnTarget& target = plan_.columns[position_]; target.field != kNotImported) {
+    if (plan_.byName) {
+      store(target);
+    } else {
+      // By position each field has one column, and its token fits it.
+      const auto f = static_cast<std::size_t>(target.field);
+      values_[f].swap(token_);
+      changed_[f] = tokenChanged_;
+    }
   }
   token_.clear();
   tokenChanged_ = false;
