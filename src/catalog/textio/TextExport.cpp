@@ -81,10 +81,12 @@ class LineWriter {
         *out++ = c;
         continue;
       }
-      // A doubled delimiter reads back as one: only a stand-in changes the field.
+      // A doubled delimiter reads back as one: only a stand-in changes the field. A
+      // stand-in that is the delimiter (a space) is doubled like one.
       changed = changed || t == Treatment::StandIn;
-      *out++ = t == Treatment::StandIn ? standIn_ : c;
-      if (t == Treatment::Double) *out++ = c;
+      const char written = t == Treatment::StandIn ? standIn_ : c;
+      *out++ = written;
+      if (t == Treatment::Double || written == delimiter_) *out++ = written;
     }
     return out;
   }

@@ -88,7 +88,7 @@ std::vector<TextTransferOptions> everyOptionSet() {
       0, 0, {RecordField::title, RecordField::author, RecordField::notes, RecordField::critics, RecordField::location});
   std::vector<TextTransferOptions> sets;
   for (const std::uint8_t separator : {catalog::kTab, catalog::kComma, std::uint8_t{0}, kSection, std::uint8_t{' '}})
-    for (const std::uint8_t delimiter : {std::uint8_t{0}, catalog::kQuote, std::uint8_t{'\''}, kSection})
+    for (const std::uint8_t delimiter : {std::uint8_t{0}, catalog::kQuote, std::uint8_t{'\''}, kSection, std::uint8_t{' '}})
       for (const TextTransferOptions& fields : {all, some, noTitle})
         for (const unsigned spreadsheet : {0u, 1u, 2u, 3u}) {
           if (delimiter == separator) continue;
