@@ -72,7 +72,8 @@ ExportImportDialog::ExportImportDialog(platform::ui::Window& parent)
       otherSeparator_(*this, textioId::otherSeparator, kOneCharacter),
       otherDelimiter_(*this, textioId::otherDelimiter, kOneCharacter),
       columnNames_(*this, textioId::columnNames),
-      utf8_(*this, textioId::utf8) {
+      utf8_(*this, textioId::utf8),
+      faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {
   for (int f = 0; f < kFieldCount; ++f)
     fields_[static_cast<std::size_t>(f)] = std::make_unique<platform::ui::CheckBox>(*this, textioId::firstField + f);
 }

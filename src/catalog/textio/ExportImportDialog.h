@@ -7,7 +7,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "catalog/controls/FaceButton.h"
 #include "catalog/textio/TextTransferOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
@@ -42,6 +44,7 @@ class ExportImportDialog : public platform::ui::Dialog {
   platform::ui::CheckBox columnNames_, utf8_;
   std::array<std::unique_ptr<platform::ui::CheckBox>, kFieldCount> fields_;
   TextTransferChoices choices_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the dialog; the chosen options, or nothing when it was cancelled. OK also makes

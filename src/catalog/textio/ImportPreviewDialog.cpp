@@ -42,7 +42,8 @@ ImportPreviewDialog::ImportPreviewDialog(platform::ui::Window& parent, ImportPre
       summary_(*this, importPreviewId::summary),
       columns_(*this, importPreviewId::columns),
       field_(*this, importPreviewId::field),
-      records_(*this, importPreviewId::records) {}
+      records_(*this, importPreviewId::records),
+      faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {}
 
 void ImportPreviewDialog::setUp() {
   Dialog::setUp();

@@ -4,6 +4,10 @@
 // shown; Cancel adds nothing.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "catalog/controls/FaceButton.h"
 #include "catalog/textio/ImportPreviewState.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -34,6 +38,7 @@ class ImportPreviewDialog : public platform::ui::Dialog {
   platform::ui::ListBox columns_;
   platform::ui::ComboBox field_;
   platform::ui::ListBox records_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 }  // namespace catalog

@@ -57,6 +57,7 @@ TEST_F(ImportPreviewTest, ThePreviewShowsTheGuessAndOkImportsWithTheMappingChose
   ui.expectMessageBox("Information").withText("Import Completed.\r2 records added.");
   importFrom("books.csv", [](Dialog& d) {
     EXPECT_EQ(d.caption(), "Import Preview");
+    for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<catalog::FaceButton*>(d.control(id)), nullptr) << id;
     EXPECT_EQ(d.itemText(preview::summary), "The file holds 2 records.");
     EXPECT_EQ(listed(d, preview::columns),
               (std::vector<std::string>{"Author  ->  Author", "Title  ->  Book Title", "Rating  ->  (not imported)"}));
@@ -144,6 +145,7 @@ TEST_F(ImportPreviewTest, AnExportForSpreadsheetsNamesItsColumnsInUtf8) {
   ui.expectDialog("EXP_IMP_DLG").run([](Dialog& d) {
     EXPECT_FALSE(dynamic_cast<CheckBox&>(*d.control(id::columnNames)).isChecked());
     EXPECT_FALSE(dynamic_cast<CheckBox&>(*d.control(id::utf8)).isChecked());
+    for (int button : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<catalog::FaceButton*>(d.control(button)), nullptr) << button;
     commasAndQuotes(d);
     for (int f = 2; f < catalog::kFieldCount; ++f) click(d, id::firstField + f);
     click(d, id::columnNames);
