@@ -111,7 +111,7 @@ void offerLeftOvers(Window& owner, const LeftOverLines& leftOver, const std::str
 
 }  // namespace
 
-bool importCatalog(const std::string& fileName, CatalogFile& catalog, const TextTransferOptions& options,
+bool importCatalog(const std::string& fileName, CatalogSession& open, const TextTransferOptions& options,
                    Window& owner, const std::function<void()>& recordsAdded) {
   std::unique_ptr<TextSource> source = openTextFile(fileName);
   if (!source) {
@@ -119,7 +119,8 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
     return false;
   }
   ColumnPlan plan = positionalPlan(options);
-  RememberedMappings remembered = RememberedMappings::load(kRememberedMappingsFile);
+  const std::string mappingsPath = open.pathOf(kRememberedMappingsFile);
+  RememberedMappings remembered = RememberedMappings::load(mappingsPath);
   std::optional<ImportMapping> mapping;
   if (auto names = readColumnNames(*source, options)) {
     mapping = previewMapping(owner, *source, options, std::move(*names), remembered);
@@ -130,7 +131,7 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
   ImportOutcome outcome;
   {
     ProgressBox progress(&owner, "Import", "Reading the records ...");
-    outcome = importText(*source, catalog, options, plan, progress, &leftOver);
+    outcome = open.importRecords(*source, options, plan, progress, &leftOver);
   }
   source.reset();
   switch (outcome.status) {
@@ -138,7 +139,7 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
       if (mapping) {
         remembered.remember(mapping->names(), mapping->fields());
         // A mapping that could not be kept only means the guess comes back next time.
-        (void)remembered.save(kRememberedMappingsFile);
+        (void)remembered.save(mappingsPath);
       }
       if (outcome.added > 0) recordsAdded();
       inform(owner, importCompletedText(outcome));
@@ -153,20 +154,22 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
   return false;
 }
 
-void exportCommand(Window& owner, const CatalogFile& catalog) {
+void exportCommand(Window& owner, CatalogSession& open) {
   const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
   if (!options) return;
+  open.setTransferOptions(*options);
   const std::optional<std::string> name = saveFileDialog(&owner, "Export To File", kPattern);
   if (!name) return;
-  (void)exportCatalog(*name, catalog, *options, owner);
+  (void)exportCatalog(*name, open.catalog(), *options, owner);
 }
 
-void importCommand(Window& owner, CatalogFile& catalog, const std::function<void()>& recordsAdded) {
+void importCommand(Window& owner, CatalogSession& open, const std::function<void()>& recordsAdded) {
   const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
   if (!options) return;
+  open.setTransferOptions(*options);
   const std::optional<std::string> name = openFileDialog(&owner, kPattern, "Import From File");
   if (!name) return;
-  (void)importCatalog(*name, catalog, *options, owner, recordsAdded);
+  (void)importCatalog(*name, open, *options, owner, recordsAdded);
 }
 
 }  // namespace catalog

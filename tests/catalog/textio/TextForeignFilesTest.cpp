@@ -42,9 +42,7 @@ struct Case {
   std::size_t skipped = 0;
 };
 
-class TextForeignFilesTest : public catalogtest::ProgramSettings {};
-
-TEST_F(TextForeignFilesTest, EveryFieldLandsWhereItBelongs) {
+TEST(TextForeignFilesTest, EveryFieldLandsWhereItBelongs) {
   const TextTransferOptions csv = options(',', kQuote);
   const Case cases[] = {
       {"python-minimal.csv", csv,

@@ -111,8 +111,6 @@ std::string describe(const TextTransferOptions& options) {
 }
 
 TEST(TextRoundTripTest, EveryRecordComesBackUnderEveryOption) {
-  catalog::orderingSettings() = {};
-  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::On;
   catalogtest::RecordedNotices notices;
   CatalogFile original(notices);
   RecordMaker maker;
