@@ -12,6 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
+# shellcheck source=../support/text-transfer-keys.sh
+. "$(dirname "$0")/../support/text-transfer-keys.sh"
 session_bus=$DBUS_SESSION_BUS_ADDRESS
 start_acceptance_run
 export DBUS_SESSION_BUS_ADDRESS=$session_bus
@@ -96,15 +98,13 @@ check_dialog() {
   xdotool key Escape
   find_window_gone "^$title\$" || fail "the $title dialog stays after Escape"
 }
-# The Export and Import buttons have no mnemonic: a click at their place (dialog units of
-# 6 x 13 pixels / 4 x 8).
 check_dialog 'LISTS' 'xdotool key alt+t' $'^push button\tOK$'
 check_dialog 'SET FILTERS FOR DISPLAYED RECORDS' 'xdotool key alt+f' $'^push button\tOK$'
 check_dialog 'Colors' 'xdotool key alt+c' $'^list item\tColour 6: red$'
 check_dialog 'PRINT OPTIONS' 'xdotool key alt+p' $'^push button\tOK$'
 check_dialog 'SUMMARY' 'xdotool key alt+m' $'\tSUMMARY$'
-check_dialog 'Export/Import Options' 'xdotool mousemove --window "$win" 220 354 click 1' $'^push button\tOK$'
-check_dialog 'Export/Import Options' 'xdotool mousemove --window "$win" 220 373 click 1' $'^push button\tOK$'
+check_dialog 'Export/Import Options' press_export $'^push button\tOK$'
+check_dialog 'Export/Import Options' press_import $'^push button\tOK$'
 kill -TERM "$prog"
 wait "$prog" || fail "exit code $? after SIGTERM"
 echo "accessibility: every control of the contents and details windows and of each dialog has a name"
