@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/report/PrintOptionsDialog.h"
 #include "catalog/report/ReportBuild.h"
 #include "catalog/report/ReportFile.h"

@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/textio/ExportImportDialog.h"
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/SpecialFileText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressBox.h"
@@ -46,6 +48,10 @@ std::string importCompletedText(std::size_t changedFields, std::size_t notFiled)
 
 bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
                    Window& owner) {
+  if (isProgramFile(fileName, catalog.fileName())) {
+    messageBox(&owner, kOwnFileText, "ERROR", MB_OK | MB_ICONSTOP);
+    return false;
+  }
   if (platform::FileSystem::host().exists(fileName) &&
       messageBox(nullptr, "File Exists. Overwrite?", "Warning", MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return false;
@@ -71,7 +77,10 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
                    Window& owner, const std::function<void()>& recordsAdded) {
   std::unique_ptr<TextSource> source = openTextFile(fileName);
   if (!source) {
-    fail(owner, "Import Failed! Text file in the wrong format.");
+    if (platform::FileSystem::host().isSpecialFile(fileName))
+      fail(owner, platform::notARegularFileText("Import Failed! ", fileName).c_str());
+    else
+      fail(owner, "Import Failed! Text file in the wrong format.");
     return false;
   }
   ImportOutcome outcome;

@@ -8,6 +8,7 @@
 
 #include "TempDir.h"
 #include "catalog/data/CatalogFile.h"
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/report/PrintOptionsDialog.h"
 #include "catalog/report/ReportTargetDialog.h"
