@@ -65,7 +65,18 @@ std::optional<std::string> openFileDialog(Window* owner, std::string_view patter
 }
 
 std::optional<std::string> saveFileDialog(Window* owner, std::string_view caption, std::string_view pattern) {
-  return runFileDialog({owner, FileDialogKind::Save, std::string(caption), std::string(pattern)});
+  std::optional<std::string> name = runFileDialog({owner, FileDialogKind::Save, std::string(caption), std::string(pattern)});
+  const std::string_view extension = pattern.starts_with("*.") ? pattern.substr(1) : std::string_view();
+  if (name && !extension.empty() && extension != ".*") *name = withExtension(std::move(*name), extension);
+  return name;
+}
+
+std::string withExtension(std::string name, std::string_view extension) {
+  const std::size_t start = name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1;
+  // A leading dot names a hidden file; it is no extension.
+  const std::size_t dot = name.find('.', start + 1);
+  if (start < name.size() && dot == std::string::npos) name += extension;
+  return name;
 }
 
 }  // namespace platform::ui

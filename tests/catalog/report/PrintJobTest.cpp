@@ -208,6 +208,12 @@ TEST_F(PrintJobTest, TheProgramsOwnFilesAreRefusedAndOthersReplacedOnlyWhenAgree
   EXPECT_NE(testsupport::readFile("old.txt").find("Dune"), std::string::npos);
 }
 
+TEST_F(PrintJobTest, AReportFileNamedWithoutAnExtensionIsATextFile) {
+  expectReportToFile(titleAndAuthor, "plain");
+  catalog::printCatalog(frame, catalog);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"plain.txt"});
+}
+
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported) {
   expectReportToFile(titleAndAuthor, dir.file("no-such-folder/report.txt"));
   ui.expectMessageBox("ERROR").withText("Could not create a file!");

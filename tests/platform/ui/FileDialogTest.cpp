@@ -34,5 +34,29 @@ TEST(FileDialogTest, OpenDialogTakesTheCallersCaption) {
   EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
 }
 
+TEST(FileDialogTest, ASavedNameWithoutAnExtensionTakesThePatterns) {
+  struct Case {
+    const char* pattern;
+    const char* typed;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"*.pdf", "report", "report.pdf"},
+      {"*.pdf", "report.PDF", "report.PDF"},
+      {"*.pdf", "notes.txt", "notes.txt"},
+      {"*.pdf", "/tmp/v1.2/report", "/tmp/v1.2/report.pdf"},
+      {"*.pdf", ".hidden", ".hidden.pdf"},
+      {"*.txt", "export", "export.txt"},
+      {"*.*", "report", "report"},
+  };
+  platform::testing::testApplication();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    platform::testing::UiDriver ui;
+    ui.expectFileDialog(c.typed);
+    EXPECT_EQ(saveFileDialog(nullptr, "Save", c.pattern), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui
