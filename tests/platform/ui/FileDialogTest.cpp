@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "platform/testing/UiDriver.h"
@@ -23,6 +25,23 @@ TEST(FileDialogTest, SaveDialogStartsHereWithTheCallersCaptionAndAsksNothingOfIt
   EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir::current().canonicalPath());
   EXPECT_EQ(dialog->nameFilters(), QStringList{"*.txt (*.txt)"});
+}
+
+// A folder whose name is not UTF-8 is still where the dialogs start, not its parent.
+TEST(FileDialogTest, DialogsStartInAWorkingFolderWhoseNameIsNotUtf8) {
+  platform::testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  const std::string latin1 = "caf\xe9";
+  ASSERT_EQ(::mkdir(latin1.c_str(), 0700), 0);
+  ASSERT_EQ(::chdir(latin1.c_str()), 0);
+  testsupport::writeFile("marker.txt", "here");
+  for (const FileDialogKind kind : {FileDialogKind::Save, FileDialogKind::Open}) {
+    const auto dialog = detail::makeFileDialog({nullptr, kind, "Files", "*.txt"}, nullptr);
+    EXPECT_TRUE(QDir(dialog->directory()).exists(QStringLiteral("marker.txt")));
+  }
+  EXPECT_TRUE(QDir(detail::workingDirectory()).exists(QStringLiteral("marker.txt")));
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  EXPECT_EQ(detail::workingDirectory(), QDir::currentPath()) << "a plain name is kept";
 }
 
 TEST(FileDialogTest, OpenDialogTakesTheCallersCaption) {
