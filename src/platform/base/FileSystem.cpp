@@ -117,8 +117,9 @@ class HostFileSystem final : public FileSystem {
     return bytes;
   }
   bool isSpecialFile(const std::string& path) override {
+    const Anchored at(path);
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    return !at.error() && ::fstatat(at.dir(), at.name(), &st, 0) == 0 && !S_ISREG(st.st_mode);
   }
   bool exists(const std::string& path) override {
     struct stat st {};
