@@ -2,13 +2,16 @@
 // and pattern, and no overwrite question of their own for a save (the program asks its own).
 #include "platform/ui/FileDialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "TempDir.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/detail/FileDialogSetup.h"
 
 namespace platform::ui {
@@ -40,6 +43,24 @@ TEST(FileDialogTest, DialogsStartInAWorkingFolderWhoseNameIsNotUtf8) {
     EXPECT_TRUE(QDir(dialog->directory()).exists(QStringLiteral("marker.txt")));
   }
   EXPECT_TRUE(QDir(detail::workingDirectory()).exists(QStringLiteral("marker.txt")));
+
+  // The real dialog, answered by typing a name: it comes back bare, so it is made here.
+  platform::testing::UiDriver driver;
+  ModalInterceptor* const previous = setModalInterceptor(nullptr);
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&typist] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<QFileDialog*>(w); d != nullptr && d->isVisible()) {
+        typist.stop();
+        d->selectFile(QStringLiteral("new.txt"));
+        QMetaObject::invokeMethod(d, "accept");
+      }
+    }
+  });
+  typist.start(50);
+  const std::optional<std::string> typed = saveFileDialog(nullptr, "Save", "*.txt");
+  setModalInterceptor(previous);
+  EXPECT_EQ(typed, "new.txt");
   ASSERT_EQ(::chdir(dir.path().c_str()), 0);
   EXPECT_EQ(detail::workingDirectory(), QDir::currentPath()) << "a plain name is kept";
 }
