@@ -135,12 +135,14 @@ gone "Error"
 
 # SIGTERM ends the program within a few seconds with exit code 0.
 end_by_sigterm() {
+  local start code=0
+  start=$(date +%s%N)
   kill -TERM "$1"
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$1" 2>/dev/null && fail "still running 10 s after SIGTERM"
-  local code=0
   wait "$1" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+  echo "ended $(( ($(date +%s%N) - start) / 1000000 )) ms after SIGTERM"
 }
 end_by_sigterm "$main"
 
