@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,13 +52,23 @@ TEST(FileDialogTest, DialogsStartInAWorkingFolderWhoseNameIsNotUtf8) {
   QObject::connect(&typist, &QTimer::timeout, [&typist] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* d = qobject_cast<QFileDialog*>(w); d != nullptr && d->isVisible()) {
-        typist.stop();
-        d->selectFile(QStringLiteral("new.txt"));
-        QMetaObject::invokeMethod(d, "accept");
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          typist.stop();
+          name->setText(QStringLiteral("new.txt"));
+          QMetaObject::invokeMethod(d, "accept");
+        }
       }
     }
   });
   typist.start(50);
+  // Should the name never be typed, the test fails rather than waits.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w)) d->reject();
+  });
+  giveUp.start(20000);
   const std::optional<std::string> typed = saveFileDialog(nullptr, "Save", "*.txt");
   setModalInterceptor(previous);
   EXPECT_EQ(typed, "new.txt");
