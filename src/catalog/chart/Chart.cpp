@@ -89,6 +89,17 @@ void Chart::drawTitle(DeviceContext& dc) {
   dc.setTextColor(previous);
 }
 
+std::string Chart::legendTipAt(Point p) const {
+  if (isEmpty()) return {};
+  const int x0 = width_ - kLegendInset;
+  if (p.x < x0 + 30 || p.x > x0 + 192 || p.y < 27) return {};
+  const ChartPage& shown = page();
+  const int i = shown.pageStart + (p.y - 27) / 15;
+  if (i > pageLast(series(), shown) || isOtherSlot(series(), shown, i)) return {};
+  const ChartItem& item = series().item(i);
+  return item.isCut() ? item.name : std::string();
+}
+
 void Chart::drawLegend(DeviceContext& dc) {
   if (isEmpty()) return;
   const int x0 = width_ - kLegendInset;
@@ -100,7 +111,7 @@ void Chart::drawLegend(DeviceContext& dc) {
 
   for (int i = shown.pageStart, row = 0; i <= pageLast(series(), shown); ++i, ++row) {
     const int y = 15 * row + 30;
-    dc.textOut({x0 + 30, y - 3}, isOtherSlot(series(), shown, i) ? std::string("Other") : std::string(series().item(i).label()));
+    dc.textOut({x0 + 30, y - 3}, isOtherSlot(series(), shown, i) ? std::string("Other") : series().item(i).label());
     const double value = slotValue(series(), shown, i);
     const std::string valueText =
         showPercent() ? scaledText(std::llround(value * 1000 / grandTotal), 1, 12) + "%" : fixedText(value, 2, 12);

@@ -45,6 +45,9 @@ class Chart {
   platform::ui::Size size() const { return {width_, height_}; }
   // 15 x count + 35 for up to twelve items, else 215.
   int legendHeight() const;
+  // The whole name of the legend line at `p` (client pixels) when the legend shows it cut
+  // short, else "".
+  std::string legendTipAt(platform::ui::Point p) const;
   // True when there is nothing to draw: no items, or all of them 0.
   bool isEmpty() const;
 

@@ -46,6 +46,8 @@ class ChartWindow : public platform::ui::PopupWindow {
 
   void setUp() override;
   void command(int id) override;
+  // The whole name of a legend line shown cut short.
+  std::string tipAt(platform::ui::Point p) const override { return chart_ ? chart_->legendTipAt(p) : std::string(); }
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
                                platform::ui::LParam lParam) override;
 

@@ -1,39 +1,19 @@
 #include "catalog/controls/HelpButton.h"
 
-#include "catalog/controls/ButtonFace.h"
-#include "platform/ui/PainterDeviceContext.h"
-
 namespace catalog {
 
 using namespace platform::ui;
 
-HelpButton::HelpButton(Dialog& parent, int id) : Button(parent, id), help_(id) {}
+HelpButton::HelpButton(Dialog& parent, int id) : FaceButton(parent, id), help_(id) {}
 
 HelpButton::~HelpButton() = default;
 
 Result HelpButton::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      WindowPaint dc(*this);
-      const FaceState state = isPushed() ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
-      paintButtonFace(dc, clientRect(), caption(), glyphOf(id()), state, isEnabled());
-      if (isDefault()) {
-        // The default-button look: a black frame around the face.
-        const Pen old = dc.selectPen({PenStyle::Solid, 1, {0, 0, 0}});
-        const Brush oldBrush = dc.selectBrush(Brush::null());
-        dc.rectangle(clientRect());
-        dc.selectBrush(oldBrush);
-        dc.selectPen(old);
-      }
-      return 0;
-    }
-    case WM_RBUTTONDOWN:
-      help_.show(*parent());
-      return 0;
-    default:
-      break;
+  if (message == WM_RBUTTONDOWN) {
+    help_.show(*parent());
+    return 0;
   }
-  const Result result = Button::message(message, wParam, lParam);
+  const Result result = FaceButton::message(message, wParam, lParam);
   switch (message) {
     case WM_SETFOCUS:
       send(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "catalog/controls/HelpLink.h"
-#include "platform/ui/Button.h"
+#include "catalog/controls/FaceButton.h"
 
 namespace catalog {
 
-class HelpButton : public platform::ui::Button {
+class HelpButton : public FaceButton {
  public:
   // The help dialog is the control's own id unless set otherwise.
   HelpButton(platform::ui::Dialog& parent, int id);

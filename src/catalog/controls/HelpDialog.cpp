@@ -17,7 +17,9 @@ constexpr Message kPlaceShadows = WM_USER + 100;
 
 }  // namespace
 
-ShadowStrip::ShadowStrip(const Rect& screenRect) : Window(nullptr) { createPopup(screenRect); }
+ShadowStrip::ShadowStrip(const Window& dialog, const Rect& screenRect) : Window(nullptr) {
+  createPopup(screenRect, dialog);
+}
 
 ShadowStrip::~ShadowStrip() { destroy(); }
 
@@ -50,9 +52,9 @@ void HelpDialog::makeShadows() {
   if (!exists()) return;
   const Rect r = windowRect();
   bottomShadow_ = std::make_unique<ShadowStrip>(
-      Rect{r.left + kShadowDepth, r.bottom, r.right + kShadowDepth, r.bottom + kShadowDepth});
+      *this, Rect{r.left + kShadowDepth, r.bottom, r.right + kShadowDepth, r.bottom + kShadowDepth});
   rightShadow_ = std::make_unique<ShadowStrip>(
-      Rect{r.right, r.top + kShadowDepth, r.right + kShadowDepth, r.bottom + kShadowDepth});
+      *this, Rect{r.right, r.top + kShadowDepth, r.right + kShadowDepth, r.bottom + kShadowDepth});
 }
 
 Result HelpDialog::message(Message message, WParam wParam, LParam lParam) {
@@ -87,8 +89,9 @@ Result HelpDialog::message(Message message, WParam wParam, LParam lParam) {
   return Dialog::message(message, wParam, lParam);
 }
 
-void showHelpDialog(Window& parent, std::string_view resource) {
-  const DialogTemplate* help = helpDialogTemplate(resource);
+void showHelpDialog(Window& parent, std::string_view resource, std::string_view note) {
+  const std::unique_ptr<HelpResource> withNote = note.empty() ? nullptr : helpWithNote(resource, note);
+  const DialogTemplate* help = withNote != nullptr ? &withNote->dialog() : helpDialogTemplate(resource);
   if (help == nullptr) return;
   HelpDialog dialog(parent, *help);
   (void)dialog.execute();
