@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   options.font = catalog::defaultReportFont(printer.resolution(), platform::ui::Printer::screenResolution());
   const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
   const auto written = catalog::writeReportFile(dir + "/report.txt", [&](platform::ByteSink& sink) {
-      platform::NoProgress progress;
-      return report->writeText(sink, progress) == catalog::ReportTextResult::Written;
-    });
+    platform::NoProgress progress;
+    return report->writeText(sink, progress) == catalog::ReportTextResult::Written;
+  });
   return written == catalog::ReportFileResult::Written ? 0 : 1;
 }
