@@ -5,6 +5,7 @@
 
 #include "catalog/data/DataFile.h"
 #include "platform/base/SafeSave.h"
+#include "platform/base/SpecialFileText.h"
 #include "platform/base/Windows1252.h"
 
 namespace catalog {
@@ -91,6 +92,13 @@ void CatalogFile::load() {
   keepOldBackup_ = fs_->exists(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_)));
 
   auto bytes = fs_->readAll(fileName_);
+  if (!bytes && fs_->isSpecialFile(fileName_)) {
+    // Nothing can be read from it, and a save must not put a file in its place unseen.
+    notices_->notify({platform::notARegularFileText("", fileName_) + "\rFile not loaded.", "ERROR",
+                      NoticeIcon::Exclamation, NoticeOwner::MainWindow});
+    unreadFile_ = true;
+    return;
+  }
   if (!bytes) {
     notices_->notify(kCannotOpen);
     // A name that exists but cannot be read must not be replaced by the next save unseen.

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/base/SafeSave.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalInterceptor.h"
@@ -194,8 +195,15 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
     return aborted ? PrintOutcome::Cancelled : PrintOutcome::Failed;
   }
   if (state_->toFile) {
-    if (std::rename(partial.c_str(), fileName.c_str()) != 0) {
-      discardPartial();
+    // Finished like every file the program writes: a link stays, the mode is kept, and the
+    // pages are on the device before they take the file's place.
+    const auto copyPages = [&](ByteSink& sink) {
+      const auto pages = FileSystem::host().readAll(partial);
+      return pages && sink.write(*pages);
+    };
+    const bool placed = replaceFile(fileName, Backup::None, copyPages) == SaveResult::Saved;
+    discardPartial();
+    if (!placed) {
       messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);
       return PrintOutcome::Failed;
     }
