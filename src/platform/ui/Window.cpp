@@ -10,6 +10,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/detail/PlainWidget.h"
 #include "platform/ui/detail/PostedMessage.h"
+#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/detail/WindowRegistry.h"
 
@@ -221,7 +222,7 @@ void Window::setCaption(std::string_view text) {
 }
 
 void Window::setCaptionFromUtf8(std::string_view utf8) {
-  if (QWidget* w = impl_->widget) w->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  if (QWidget* w = impl_->widget) w->setWindowTitle(detail::fromUtf8Text(utf8));
   else setCaption(platform::fromUtf8(utf8));
 }
 

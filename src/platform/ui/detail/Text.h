@@ -11,6 +11,9 @@ namespace platform::ui::detail {
 
 QString toQt(std::string_view cp1252);
 std::string fromQt(const QString& text);
+// UTF-8 text that may hold anything (a file name as the file system spells it); each
+// malformed part shows as U+FFFD.
+QString fromUtf8Text(std::string_view utf8);
 // The Windows-1252 byte of one character, or nothing when the code page lacks it.
 std::optional<unsigned char> byteOf(QChar character);
 // "\r\n" and "\r" become "\n".
