@@ -46,8 +46,9 @@ class ChartWindow : public platform::ui::PopupWindow {
 
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void sizeEvent(const platform::ui::SizeEvent& event) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
+  void activateEvent(const platform::ui::ActivateEvent& event) override;
 
  private:
   void replaceChart(std::unique_ptr<Chart> chart);

@@ -87,8 +87,10 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   bool canClose() override;
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool shadeColorEvent(platform::ui::ColorEvent& event) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
 
  private:
   // The end of the run's saving: the colour scheme, the pick lists and the catalogue, in

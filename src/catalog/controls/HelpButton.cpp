@@ -11,49 +11,46 @@ HelpButton::HelpButton(Dialog& parent, int id) : Button(parent, id), help_(id) {
 
 HelpButton::~HelpButton() = default;
 
-Result HelpButton::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      WindowPaint dc(*this);
-      const FaceState state = isPushed() ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
-      paintButtonFace(dc, clientRect(), caption(), glyphOf(id()), state, isEnabled());
-      if (isDefault()) {
-        // The default-button look: a black frame around the face.
-        const Pen old = dc.selectPen({PenStyle::Solid, 1, {0, 0, 0}});
-        const Brush oldBrush = dc.selectBrush(Brush::null());
-        dc.rectangle(clientRect());
-        dc.selectBrush(oldBrush);
-        dc.selectPen(old);
-      }
-      return 0;
-    }
-    case WM_RBUTTONDOWN:
-      help_.show(*parent());
-      return 0;
-    default:
-      break;
+void HelpButton::paintEvent(const PaintEvent&) {
+  WindowPaint dc(*this);
+  const FaceState state = isPushed() ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
+  paintButtonFace(dc, clientRect(), caption(), glyphOf(id()), state, isEnabled());
+  if (isDefault()) {
+    // The default-button look: a black frame around the face.
+    const Pen old = dc.selectPen({PenStyle::Solid, 1, {0, 0, 0}});
+    const Brush oldBrush = dc.selectBrush(Brush::null());
+    dc.rectangle(clientRect());
+    dc.selectBrush(oldBrush);
+    dc.selectPen(old);
   }
-  const Result result = Button::message(message, wParam, lParam);
-  switch (message) {
-    case WM_SETFOCUS:
-      send(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
-      break;
-    case WM_KILLFOCUS:
-      send(BM_SETSTYLE, BS_PUSHBUTTON, 1);
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-      defaultLook_ = true;
-      break;
-    case WM_GETDLGCODE:
-      return dialogCode(result);
-    default:
-      break;
-  }
-  return result;
 }
 
-Result HelpButton::dialogCode(Result defaultCode) {
+void HelpButton::mouseDownEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Right) {
+    help_.show(*parent());
+    return;
+  }
+  Button::mouseDownEvent(event);
+  defaultLook_ = true;
+}
+
+void HelpButton::mouseUpEvent(const MouseEvent& event) {
+  Button::mouseUpEvent(event);
+  if (event.button == MouseButton::Left) defaultLook_ = true;
+}
+
+void HelpButton::focusInEvent(const FocusEvent& event) {
+  Button::focusInEvent(event);
+  send(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
+}
+
+void HelpButton::focusOutEvent(const FocusEvent& event) {
+  Button::focusOutEvent(event);
+  send(BM_SETSTYLE, BS_PUSHBUTTON, 1);
+}
+
+Result HelpButton::dialogCodeQuery(const DialogCodeQuery& query) {
+  const Result defaultCode = Button::dialogCodeQuery(query);
   if (hasFocus()) {
     if (!defaultLook_) post(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
     defaultLook_ = true;

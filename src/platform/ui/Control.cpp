@@ -12,18 +12,18 @@
 namespace platform::ui {
 
 void detail::ControlBinding::attach(Control& control, RoutedWidget& widget) {
-  control.impl().attach(widget, WidgetOwnership::Borrowed);
+  detail::implOf(control).attach(widget, WidgetOwnership::Borrowed);
   control.widgetAttached();
 }
 
 Control::Control(Dialog& parent, int id) : Window(&parent) {
-  impl().id = id;
+  detail::implOf(*this).id = id;
   detail::DialogData& data = parent.data();
   data.controls.push_back(this);
   if (const detail::DialogItem* item = data.item(id)) {
     // The dialog exists already: bind now, set up once construction is complete.
-    impl().attach(*item->routed, detail::WidgetOwnership::Borrowed);
-    QTimer::singleShot(0, impl().relay.get(), [this] {
+    detail::implOf(*this).attach(*item->routed, detail::WidgetOwnership::Borrowed);
+    QTimer::singleShot(0, detail::implOf(*this).relay.get(), [this] {
       if (isAttached()) setUp();
     });
   }
@@ -34,7 +34,7 @@ Control::~Control() {
     auto& controls = dialog().data().controls;
     controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
   }
-  impl().detach();
+  detail::implOf(*this).detach();
 }
 
 Dialog& Control::dialog() const {
@@ -42,6 +42,6 @@ Dialog& Control::dialog() const {
   return *static_cast<Dialog*>(parent());
 }
 
-bool Control::isAttached() const { return impl().routed != nullptr; }
+bool Control::isAttached() const { return detail::implOf(*this).routed != nullptr; }
 
 }  // namespace platform::ui

@@ -14,7 +14,7 @@ struct Edit::Settings {
 
 namespace {
 
-detail::EditCore* coreOf(const Edit& edit) { return detail::editCoreOf(edit.impl().routed); }
+detail::EditCore* coreOf(const Edit& edit) { return detail::editCoreOf(detail::implOf(edit).routed); }
 
 }  // namespace
 

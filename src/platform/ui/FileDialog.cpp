@@ -46,7 +46,7 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
     std::optional<std::string> answer = interceptor->fileDialog(request);
     return programEnding() ? std::nullopt : answer;
   }
-  QWidget* parent = request.owner != nullptr ? request.owner->impl().topLevelWidget() : nullptr;
+  QWidget* parent = request.owner != nullptr ? detail::implOf(*request.owner).topLevelWidget() : nullptr;
   const auto dialog = detail::makeFileDialog(request, parent);
   const ModalScope level([&dialog] { dialog->reject(); });
   if (dialog->exec() != QDialog::Accepted || level.endRequested() || dialog->selectedFiles().isEmpty()) {

@@ -14,6 +14,13 @@ Result sendPointer(Window& to, Message message, T& object, WParam wParam = 0) {
   return to.send(message, wParam, reinterpret_cast<LParam>(&object));
 }
 
+// Sends `message` to `to` and takes the result as a pointer to one of the handler's own
+// objects (pointerResult); null when the handler answered 0. Read it at once.
+template <class T>
+T* askPointer(Window& to, Message message) {
+  return reinterpret_cast<T*>(to.send(message));
+}
+
 // The object that the LParam of a message sent by sendPointer points to.
 template <class T>
 T& pointedBy(LParam lParam) {

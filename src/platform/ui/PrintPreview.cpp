@@ -73,11 +73,9 @@ class PageView : public Control {
     pageNumber_ = n;
     invalidate();
   }
-  Result message(Message message, WParam wParam, LParam lParam) override {
-    if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+  void paintEvent(const PaintEvent&) override {
     PagePaint dc(*this, caps_);
     printout_.printPage(pageNumber_, dc);
-    return 0;
   }
 
  private:

@@ -58,7 +58,7 @@ void unbindTree(QWidget& root) {
   auto unbind = [](QWidget* w) {
     if (auto* routed = dynamic_cast<RoutedWidget*>(w); routed != nullptr && routed->owner() != nullptr) {
       Window* owner = routed->owner();
-      owner->impl().detach();
+      detail::implOf(*owner).detach();
       windowWidgetGone(*owner);
     }
   };
@@ -121,18 +121,7 @@ void Window::post(Message message, WParam wParam, LParam lParam) {
   QCoreApplication::postEvent(impl_->relay.get(), new detail::PostedMessage(message, wParam, lParam));
 }
 
-Result Window::message(Message message, WParam wParam, LParam lParam) {
-  if (message == WM_COMMAND) {
-    const int code = notificationCode(lParam);
-    if (code == BN_CLICKED || code == ACCELERATOR_COMMAND) {
-      command(static_cast<int>(wParam));
-    } else {
-      controlNotified(static_cast<int>(wParam), code);
-    }
-    return 0;
-  }
-  return defaultMessage(message, wParam, lParam);
-}
+void Window::postCommand(int id) { post(WM_COMMAND, static_cast<WParam>(id), makeLParam(0, BN_CLICKED)); }
 
 Result Window::defaultMessage(Message message, WParam wParam, LParam lParam) {
   QEvent* event = nullptr;
@@ -148,15 +137,9 @@ Result Window::defaultMessage(Message message, WParam wParam, LParam lParam) {
     case WM_SETTEXT:
       impl_->caption = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
       return 1;
-    case WM_GETTEXT: {
-      if (wParam == 0 || lParam == 0) return 0;
-      const std::size_t n = std::min<std::size_t>(impl_->caption.size(), wParam - 1);
-      std::memcpy(reinterpret_cast<char*>(lParam), impl_->caption.data(), n);
-      reinterpret_cast<char*>(lParam)[n] = '\0';
-      return static_cast<Result>(n);
-    }
+    case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-      return static_cast<Result>(impl_->caption.size());
+      return detail::answerTextMessage({message, wParam, lParam}, impl_->caption);
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) send(WM_CLOSE);
       return 0;

@@ -50,7 +50,7 @@ void writeWidget(std::ofstream& out, QWidget& widget, int depth) {
     out << indent << (depth == 0 ? "window " : "control ") << routed->controlId() << " " << quoted(routed->windowText())
         << "\n";
     if (Window* owner = routed->owner()) {
-      for (const std::string& text : owner->impl().paintedTexts) out << indent << "  painted " << quoted(text) << "\n";
+      for (const std::string& text : detail::implOf(*owner).paintedTexts) out << indent << "  painted " << quoted(text) << "\n";
     }
   }
   for (QObject* child : widget.children()) {

@@ -1,5 +1,8 @@
 #include "platform/ui/detail/Text.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/base/Utf8Decoder.h"
 #include "platform/base/Windows1252.h"
 
@@ -34,6 +37,16 @@ std::optional<unsigned char> byteOf(QChar character) {
   const int byte = platform::byteOf1252(character.unicode());
   if (byte < 0) return std::nullopt;
   return static_cast<unsigned char>(byte);
+}
+
+Result answerTextMessage(const RawMessage& raw, std::string_view text) {
+  if (raw.message == WM_GETTEXTLENGTH) return static_cast<Result>(text.size());
+  auto* buffer = reinterpret_cast<char*>(raw.lParam);
+  if (raw.wParam == 0 || buffer == nullptr) return 0;
+  const std::size_t n = std::min<std::size_t>(text.size(), raw.wParam - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return static_cast<Result>(n);
 }
 
 QString withLineBreaks(std::string_view cp1252) {
