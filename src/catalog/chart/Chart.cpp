@@ -13,7 +13,7 @@ using platform::ui::Pen;
 using platform::ui::Point;
 using platform::ui::Size;
 
-const platform::Rgb kChartPalette[14] = {
+const platform::Rgb kChartPalette[kChartPaletteSize] = {
     {255, 0, 0},   {0, 0, 255},   {0, 255, 0},   {255, 255, 0}, {255, 0, 255},   {0, 255, 255},   {128, 0, 0},
     {0, 128, 0},   {0, 0, 128},   {128, 128, 0}, {128, 0, 128}, {255, 255, 255}, {0, 0, 0},       {128, 128, 128},
 };
@@ -32,7 +32,7 @@ void textEndingAt(DeviceContext& dc, int x, int y, const std::string& text) {
 }  // namespace
 
 SlotBrush::SlotBrush(DeviceContext& dc, int row)
-    : dc_(dc), previous_(dc.selectBrush(Brush::solid(kChartPalette[row % 14]))) {}
+    : dc_(dc), previous_(dc.selectBrush(Brush::solid(kChartPalette[row % kChartPaletteSize]))) {}
 
 SlotBrush::~SlotBrush() { dc_.selectBrush(previous_); }
 
@@ -50,6 +50,11 @@ void Chart::setSize(Size outer) {
 int Chart::legendHeight() const {
   const int count = series().count();
   return count <= kPageSlots ? 15 * count + 35 : 15 * kPageSlots + 35;
+}
+
+platform::ui::Rect Chart::legendBox() const {
+  const int left = width_ - kLegendInset, top = 20;
+  return {left, top, left + kLegendWidth, top + legendHeight()};
 }
 
 bool Chart::isEmpty() const { return series().count() == 0 || series().sumFrom(0) <= 0; }
@@ -91,7 +96,8 @@ void Chart::drawTitle(DeviceContext& dc) {
 
 void Chart::drawLegend(DeviceContext& dc) {
   if (isEmpty()) return;
-  const int x0 = width_ - kLegendInset;
+  const platform::ui::Rect box = legendBox();
+  const int x0 = box.left;
   const int h = legendHeight();
   dc.setBackgroundMode(BackgroundMode::Opaque);
   dc.setBackgroundColor(kChartTextBackground);
@@ -116,13 +122,13 @@ void Chart::drawLegend(DeviceContext& dc) {
   textEndingAt(dc, x0 + 192, h + 2, fixedText(firstPage ? grandTotal : series().sumFrom(shown.pageStart), 2, 10));
 
   // A sunken frame: dark above and left, light below and right.
-  dc.moveTo({x0, 20});
-  dc.lineTo({x0 + 200, 20});
+  dc.moveTo({box.left, box.top});
+  dc.lineTo({box.right, box.top});
   dc.selectPen(kWhitePen);
-  dc.lineTo({x0 + 200, 20 + h});
-  dc.lineTo({x0, 20 + h});
+  dc.lineTo({box.right, box.bottom});
+  dc.lineTo({box.left, box.bottom});
   dc.selectPen(kBlackPen);
-  dc.lineTo({x0, 20});
+  dc.lineTo({box.left, box.top});
   dc.selectPen(previousPen);
 }
 

@@ -140,9 +140,9 @@ void ChartWindow::command(int id) {
       break;
     case chartId::percent: {
       chart_->setShowPercent(!chart_->showPercent());
-      // Only the legend box changes.
-      const int x0 = chart_->size().width - kLegendInset;
-      invalidate({x0, 20, clientRect().right, 21 + chart_->legendHeight()});
+      // Only the legend box changes (its bottom line included).
+      const Rect box = chart_->legendBox();
+      invalidate({box.left, box.top, clientRect().right, box.bottom + 1});
       break;
     }
     case chartId::close:
