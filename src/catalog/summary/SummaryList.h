@@ -15,8 +15,6 @@
 
 namespace catalog {
 
-// The name that stands for an empty field.
-inline constexpr std::string_view kUnknownName = "Unknown";
 // How many characters of a value a summary line shows.
 inline constexpr std::size_t kSummaryNameLength = 16;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "catalog/lists/PickLists.h"
+#include "catalog/data/RecordField.h"
 
 namespace catalog {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "catalog/data/LetterCollection.h"
 #include "catalog/textio/ExportImportDialog.h"
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
@@ -40,7 +41,8 @@ std::string importCompletedText(std::size_t changedFields, std::size_t notFiled)
     text += "\r" + countOf(changedFields, "field was", "fields were") +
             " changed: cut to length, control characters dropped or characters the catalogue cannot hold shown as \"?\".";
   if (notFiled > 0)
-    text += "\r" + countOf(notFiled, "record was", "records were") + " not added: their letter holds 16380 records.";
+    text += "\r" + countOf(notFiled, "record was", "records were") + " not added: their letter holds " +
+            std::to_string(LetterCollection::kMaxCount) + " records.";
   return text;
 }
 
