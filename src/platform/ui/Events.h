@@ -32,9 +32,12 @@ class Event {
   explicit Event(const RawMessage& raw) : raw_(raw) {}
   // Sends the same message to `other`, as a frame passes its activation on; its result.
   Result forwardTo(Window& other) const;
+
+ protected:
   const RawMessage& raw() const { return raw_; }
 
  private:
+  friend class Window;  // for the default processing
   RawMessage raw_;
 };
 
