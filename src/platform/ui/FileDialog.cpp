@@ -7,12 +7,14 @@
 #include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/FileDialogSetup.h"
+#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
 namespace detail {
 namespace {
 
+// A file-name pattern as the file system spells names.
 QString local(std::string_view text) {
   return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -21,7 +23,7 @@ QString local(std::string_view text) {
 
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QWidget* parent) {
   const QString filter = local(request.pattern);
-  auto dialog = std::make_unique<QFileDialog>(parent, local(request.caption), QDir::currentPath(),
+  auto dialog = std::make_unique<QFileDialog>(parent, toQt(request.caption), QDir::currentPath(),
                                               QStringLiteral("%1 (%1)").arg(filter));
   if (request.kind == FileDialogKind::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
