@@ -18,7 +18,7 @@ void detail::ControlBinding::attach(Control& control, RoutedWidget& widget) {
 
 Control::Control(Dialog& parent, int id) : Window(&parent) {
   detail::implOf(*this).id = id;
-  detail::DialogData& data = parent.data();
+  detail::DialogData& data = detail::dataOf(parent);
   data.controls.push_back(this);
   if (const detail::DialogItem* item = data.item(id)) {
     // The dialog exists already: bind now, set up once construction is complete.
@@ -31,7 +31,7 @@ Control::Control(Dialog& parent, int id) : Window(&parent) {
 
 Control::~Control() {
   if (parent() != nullptr) {
-    auto& controls = dialog().data().controls;
+    auto& controls = detail::dataOf(dialog()).controls;
     controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
   }
   detail::implOf(*this).detach();
