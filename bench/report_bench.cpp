@@ -1,6 +1,7 @@
 // Speed of reports of the largest catalogue (26 x 16380 records): the whole catalogue as
 // a rows-layout text file with every field, the first page of its preview (records sorted,
-// the first page laid out and drawn), and a PDF of the first 10,000 records in columns.
+// the first page laid out and drawn), its page count, and a PDF of the first 10,000
+// records in columns.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -83,6 +84,23 @@ void BM_PreviewFirstPageOfWholeCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewFirstPageOfWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the preview and the printing box add to that to say "page 1 of M": the whole page map.
+void BM_PageCountOfWholeCatalogue(benchmark::State& state) {
+  reportbench::application();
+  catalog::CatalogFile& catalog = largest();
+  platform::ui::Printer printer;
+  const catalog::ReportOptions options = optionsFor(printer, false);
+  int pages = 0;
+  for (auto _ : state) {
+    const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+    const auto measuring = printer.measuringContext();
+    if (!report->setPrintParams(*measuring)) state.SkipWithError("no page");
+    pages = report->pageCount();
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PageCountOfWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PdfOfTenThousandRecordsInColumns(benchmark::State& state) {
   reportbench::application();

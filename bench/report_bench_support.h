@@ -45,7 +45,7 @@ class PdfAnswers final : public platform::ui::ModalInterceptor {
   std::optional<platform::ui::LogFont> chooseFont(platform::ui::Window*, const platform::ui::LogFont&) override {
     return std::nullopt;
   }
-  bool abortPrinting(int) override { return false; }
+  bool abortPrinting(int, std::string_view) override { return false; }
 
  private:
   std::string pdf_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's pictures as PNG files: the icon ICON_1 (an open book on a teal
-ground) and the book spine 1803 that stands between the two pages of the contents and
+ground), the About dialog's picture 1320 (the program's name beside its book spine) and
+the book spine 1803 that stands between the two pages of the contents and
 details windows. The spine is drawn at twice its 35 x 382 size, so that it stays crisp
 when it is stretched over the gap between the pages on a high-resolution screen.
 
@@ -61,7 +62,42 @@ def spine(x, y, width=70, height=764):
     return (int(150 * shade), int(20 * shade), int(20 * shade), 255)
 
 
+# Capitals five cells wide and seven high, for the program's name.
+LETTERS = {
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+}
+GOLD, CREAM = (224, 184, 56, 255), (250, 246, 232, 255)
+
+
+def about(x, y, width=230, height=105):
+    """The About picture: the book spine at the left, the name TOMEVOX in navy capitals
+    with a gold rule under it and a few catalogue lines, on cream in a navy frame."""
+    if x < 2 or y < 2 or x >= width - 2 or y >= height - 2:
+        return NAVY
+    if 8 <= x < 30 and 6 <= y < height - 6:
+        return spine((x - 8) * 70 // 22, (y - 6) * 764 // (height - 12))
+    cell, left, top = 4, 44, 18
+    name = "TOMEVOX"
+    col, row = (x - left) // cell, (y - top) // cell
+    if 0 <= row < 7 and 0 <= col < len(name) * 6 - 1 and x >= left and y >= top:
+        letter, within = divmod(col, 6)
+        if within < 5 and LETTERS[name[letter]][row][within] == "1":
+            return NAVY
+    if left <= x < left + 41 * cell and top + 34 <= y < top + 37:
+        return GOLD
+    for n, length in enumerate((150, 120, 135)):
+        if left <= x < left + length and top + 46 + 9 * n <= y < top + 49 + 9 * n:
+            return GREY
+    return CREAM
+
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     write_png(f"{out}/ICON_1.png", 64, 64, icon)
+    write_png(f"{out}/1320.png", 230, 105, about)
     write_png(f"{out}/1803.png", 70, 764, spine)

@@ -1,5 +1,6 @@
 #include "catalog/chart/Chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/chart/ChartNumbers.h"
@@ -23,6 +24,17 @@ namespace {
 constexpr Pen kBlackPen{platform::ui::PenStyle::Solid, 1, {0, 0, 0}};
 constexpr Pen kWhitePen{platform::ui::PenStyle::Solid, 1, {255, 255, 255}};
 constexpr platform::Rgb kTitleColor{0, 0, 255};
+
+// The legend's lines, counted from the box's left edge: line r's swatch starts
+// kLegendRowHeight x r below the first one's top, its texts 3 pixels higher, from
+// kLegendTextLeft to kLegendTextRight.
+constexpr int kLegendRowHeight = 15;
+constexpr int kLegendFirstSwatchTop = 30;
+constexpr int kLegendTextLeft = 30;
+constexpr int kLegendTextRight = 192;
+constexpr int kLegendTextRaise = 3;
+
+int legendSwatchTop(int row) { return kLegendFirstSwatchTop + kLegendRowHeight * row; }
 
 // Writes `text` so that it ends at x.
 void textEndingAt(DeviceContext& dc, int x, int y, const std::string& text) {
@@ -49,7 +61,7 @@ void Chart::setSize(Size outer) {
 
 int Chart::legendHeight() const {
   const int count = series().count();
-  return count <= kPageSlots ? 15 * count + 35 : 15 * kPageSlots + 35;
+  return kLegendRowHeight * std::min(count, kPageSlots) + 35;
 }
 
 platform::ui::Rect Chart::legendBox() const {
@@ -94,6 +106,18 @@ void Chart::drawTitle(DeviceContext& dc) {
   dc.setTextColor(previous);
 }
 
+std::string Chart::legendTipAt(Point p) const {
+  if (isEmpty()) return {};
+  const int x0 = legendBox().left;
+  const int textTop = legendSwatchTop(0) - kLegendTextRaise;
+  if (p.x < x0 + kLegendTextLeft || p.x > x0 + kLegendTextRight || p.y < textTop) return {};
+  const ChartPage& shown = page();
+  const int i = shown.pageStart + (p.y - textTop) / kLegendRowHeight;
+  if (i > pageLast(series(), shown) || isOtherSlot(series(), shown, i)) return {};
+  const ChartItem& item = series().item(i);
+  return item.isCut() ? item.name : std::string();
+}
+
 void Chart::drawLegend(DeviceContext& dc) {
   if (isEmpty()) return;
   const platform::ui::Rect box = legendBox();
@@ -105,21 +129,21 @@ void Chart::drawLegend(DeviceContext& dc) {
   const ChartPage& shown = page();
 
   for (int i = shown.pageStart, row = 0; i <= pageLast(series(), shown); ++i, ++row) {
-    const int y = 15 * row + 30;
-    dc.textOut({x0 + 30, y - 3}, isOtherSlot(series(), shown, i) ? std::string("Other") : std::string(series().item(i).label()));
+    const int y = legendSwatchTop(row);
+    dc.textOut({x0 + kLegendTextLeft, y - kLegendTextRaise}, isOtherSlot(series(), shown, i) ? std::string("Other") : series().item(i).label());
     const double value = slotValue(series(), shown, i);
     const std::string valueText =
         showPercent() ? scaledText(std::llround(value * 1000 / grandTotal), 1, 12) + "%" : fixedText(value, 2, 12);
-    textEndingAt(dc, x0 + 192, y - 3, valueText);
+    textEndingAt(dc, x0 + kLegendTextRight, y - kLegendTextRaise, valueText);
     const SlotBrush brush(dc, row);
     dc.rectangle({x0 + 10, y, x0 + 20, y + 10});
   }
 
   const Pen previousPen = dc.selectPen(kBlackPen);
-  dc.line({x0 + 30, h}, {x0 + 190, h});
+  dc.line({x0 + kLegendTextLeft, h}, {x0 + 190, h});
   const bool firstPage = shown.pageStart == 0;
-  dc.textOut({x0 + 30, h + 2}, firstPage ? "Total:" : "Sub-Total:");
-  textEndingAt(dc, x0 + 192, h + 2, fixedText(firstPage ? grandTotal : series().sumFrom(shown.pageStart), 2, 10));
+  dc.textOut({x0 + kLegendTextLeft, h + 2}, firstPage ? "Total:" : "Sub-Total:");
+  textEndingAt(dc, x0 + kLegendTextRight, h + 2, fixedText(firstPage ? grandTotal : series().sumFrom(shown.pageStart), 2, 10));
 
   // A sunken frame: dark above and left, light below and right.
   dc.moveTo({box.left, box.top});

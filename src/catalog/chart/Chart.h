@@ -50,6 +50,9 @@ class Chart {
   // The legend's frame, in client pixels: kLegendInset from the right edge, 20 from the
   // top, legendHeight() high; its lines lie on the left, top, right and bottom edges.
   platform::ui::Rect legendBox() const;
+  // The whole name of the legend line at `p` (client pixels) when the legend shows it cut
+  // short, else "".
+  std::string legendTipAt(platform::ui::Point p) const;
   // True when there is nothing to draw: no items, or all of them 0.
   bool isEmpty() const;
 

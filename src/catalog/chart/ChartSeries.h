@@ -19,7 +19,12 @@ struct ChartItem {
   std::string name;
   double value = 0;
 
-  std::string_view label() const { return std::string_view(name).substr(0, kChartLabelLength); }
+  // The name as the legend shows it: whole, or its first 11 characters and "…" (in
+  // Windows-1252) when it is longer than 12, so a cut name never looks whole.
+  std::string label() const {
+    return isCut() ? name.substr(0, kChartLabelLength - 1) + "\x85" : name;
+  }
+  bool isCut() const { return name.size() > kChartLabelLength; }
 };
 
 enum class SeriesOrder { Insertion, ByValue };

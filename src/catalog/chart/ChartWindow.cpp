@@ -103,7 +103,9 @@ void ChartWindow::showPieChart() {
 
 void ChartWindow::refresh() {
   if (!exists()) return;
-  chart_->setSize(windowRect().size());
+  // The client area, not the frame: the window system decorates the window after the
+  // first drawing, and a layout from the frame would jump then.
+  chart_->setSize(clientRect().size());
   chart_->rescale();
   invalidate();
 }

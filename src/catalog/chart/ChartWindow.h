@@ -46,6 +46,8 @@ class ChartWindow : public platform::ui::PopupWindow {
 
   void setUp() override;
   void command(int id) override;
+  // The whole name of a legend line shown cut short.
+  std::string tipAt(platform::ui::Point p) const override { return chart_ ? chart_->legendTipAt(p) : std::string(); }
   void sizeEvent(const platform::ui::SizeEvent& event) override;
   void paintEvent(const platform::ui::PaintEvent& event) override;
   void activateEvent(const platform::ui::ActivateEvent& event) override;

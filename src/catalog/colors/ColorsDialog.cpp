@@ -14,15 +14,16 @@ namespace S = style;
 using K = ControlKind;
 
 constexpr ControlTemplate kControls[] = {
-    {-1, K::Static, "Application Elements:", 6, 4, 130, 8, 0},
-    {colorsId::elements, K::ListBox, nullptr, 6, 14, 130, 122, S::Border | S::VScroll | S::TabStop},
-    {-1, K::Static, "Colors:", 142, 4, 40, 8, 0},
-    {colorsId::swatches, K::ListBox, nullptr, 142, 14, 40, 122,
+    {-1, K::Static, "Application Elements:", 6, 4, 170, 8, 0},
+    // Wide enough for the longest name, "TofC Letter Button Disabled Background".
+    {colorsId::elements, K::ListBox, nullptr, 6, 14, 170, 122, S::Border | S::VScroll | S::TabStop},
+    {-1, K::Static, "Colors:", 182, 4, 40, 8, 0},
+    {colorsId::swatches, K::ListBox, nullptr, 182, 14, 40, 122,
      S::Border | S::VScroll | S::TabStop | S::OwnerDrawFixed},
-    {IDOK, K::PushButton, "&OK", 190, 14, 36, 16, S::DefaultButton | S::Group | S::TabStop},
-    {IDCANCEL, K::PushButton, "&Cancel", 190, 36, 36, 16, S::TabStop},
-    {colorsId::load, K::PushButton, "&Load", 190, 76, 36, 16, S::TabStop},
-    {colorsId::save, K::PushButton, "&Save", 190, 98, 36, 16, S::TabStop},
+    {IDOK, K::PushButton, "&OK", 230, 14, 36, 16, S::DefaultButton | S::Group | S::TabStop},
+    {IDCANCEL, K::PushButton, "&Cancel", 230, 36, 36, 16, S::TabStop},
+    {colorsId::load, K::PushButton, "&Load", 230, 76, 36, 16, S::TabStop},
+    {colorsId::save, K::PushButton, "&Save", 230, 98, 36, 16, S::TabStop},
     {-1, K::Static, "TofC - Elements in Table of Contents\nDW   - Elements in Detail Window", 6, 140, 176, 18, 0},
 };
 
@@ -31,7 +32,7 @@ constexpr DialogTemplate kTemplate{
     .caption = "Colors",
     .x = 40,
     .y = 20,
-    .w = 232,
+    .w = 272,
     .h = 162,
     .controls = kControls,
 };
@@ -70,7 +71,8 @@ ColorsDialog::ColorsDialog(Window& parent)
     : Dialog(&parent, kTemplate),
       working_(colorScheme()),
       elements_(std::make_unique<ReportingList>(*this, colorsId::elements)),
-      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)) {}
+      swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)),
+      faces_(faceButtons(*this, {IDOK, IDCANCEL})) {}
 
 ColorsDialog::~ColorsDialog() = default;
 

@@ -8,6 +8,7 @@
 
 #include "catalog/colors/ColorScheme.h"
 #include "platform/ui/Dialog.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/ListBox.h"
 
 namespace catalog {
@@ -54,6 +55,7 @@ class ColorsDialog : public platform::ui::Dialog {
   ColorScheme working_;
   std::unique_ptr<ReportingList> elements_;
   std::unique_ptr<ReportingList> swatches_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the Colours dialog over `parent`; true when it ended with OK (the scheme changed).

@@ -49,6 +49,12 @@ platform::Notice loadRefusedNotice(const std::string& openFile) {
 // The help dialog of a right click on the window itself.
 constexpr const char* kWindowHelp = "134";
 
+// What the Filters button's help adds while the filter hides records.
+std::string hiddenRecordsNote(int hidden) {
+  if (hidden == 0) return {};
+  return "The filter now hides " + std::to_string(hidden) + (hidden == 1 ? " record." : " records.");
+}
+
 }  // namespace
 
 ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
@@ -75,7 +81,10 @@ ContentsWindow::~ContentsWindow() {
   findBox_.reset();
 }
 
-void ContentsWindow::createBinder() { binder_ = std::make_unique<PageBinder>(*this); }
+void ContentsWindow::createBinder() {
+  binder_ = std::make_unique<PageBinder>(*this);
+  binder_->commandButton(bookId::filters).help().setNote([this] { return hiddenRecordsNote(hidden_.count()); });
+}
 
 void ContentsWindow::createCatalog() {
   loadPickLists();
@@ -145,6 +154,7 @@ void ContentsWindow::refreshPage() {
   setItemText(bookId::leftHeading, heading);
   setItemText(bookId::rightHeading, heading);
   colourLetterButtons();
+  binder_->commandButton(bookId::filters).setLatched(hidden_.count() > 0);
 }
 
 void ContentsWindow::colourLetterButtons() {

@@ -1,5 +1,7 @@
 #include "catalog/contents/PageBinder.h"
 
+#include <cassert>
+
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/data/CatalogFile.h"
@@ -45,6 +47,13 @@ void PageBinder::createButtons() {
     letterButtons_[i]->help().setHelpId(bookId::firstLetter);  // one help dialog explains them all
   }
   for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<HelpButton>(owner_, id));
+}
+
+HelpButton& PageBinder::commandButton(int id) {
+  for (const auto& button : commandButtons_)
+    if (button->id() == id) return *button;
+  assert(false && "not a command button of the contents window");
+  return *commandButtons_.front();
 }
 
 void PageBinder::colourCell(int cell, Highlight highlight) {

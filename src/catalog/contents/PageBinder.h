@@ -54,6 +54,8 @@ class PageBinder {
 
   ContentsCell& cell(int k) { return *cells_[k]; }
   LetterButton& letterButton(int letterIndex) { return *letterButtons_[letterIndex]; }
+  // The command button with that id (one of the window's buttons).
+  HelpButton& commandButton(int id);
 
  private:
   void createCells();

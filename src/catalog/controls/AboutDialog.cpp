@@ -8,9 +8,9 @@ namespace {
 
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::ShadedPanel, nullptr, 6, 6, 169, 150, 0},
-    // The program's icon stands for the button-face picture.
-    {320, ControlKind::Picture, "ICON_1", 74, 20, 32, 32, 0},
-    {-1, ControlKind::Static, "TOMEVOX\n\nCatalog of books, magazines and articles\n\nVersion 4.3", 12, 70, 157, 60,
+    // Picture 1320, 230 x 105 pixels: the program's name beside its book spine.
+    {320, ControlKind::Picture, nullptr, 13, 12, 154, 65, 0},
+    {-1, ControlKind::Static, "TOMEVOX\n\nCatalog of books, magazines and articles\n\nVersion 4.3", 12, 86, 157, 60,
      style::Centered | style::NoPrefix},
     {-1, ControlKind::Divider, nullptr, 0, 162, 181, 2, 0},
     {IDOK, ControlKind::PushButton, "&OK", 72, 172, 36, 18, style::DefaultButton | style::TabStop},

@@ -4,17 +4,16 @@
 #pragma once
 
 #include "catalog/controls/HelpLink.h"
-#include "platform/ui/Button.h"
+#include "catalog/controls/FaceButton.h"
 
 namespace catalog {
 
-class HelpButton : public platform::ui::Button {
+class HelpButton : public FaceButton {
  public:
   // The help dialog is the control's own id unless set otherwise.
   HelpButton(platform::ui::Dialog& parent, int id);
   ~HelpButton() override;
 
-  void paintEvent(const platform::ui::PaintEvent& event) override;
   void mouseDownEvent(const platform::ui::MouseEvent& event) override;
   void mouseUpEvent(const platform::ui::MouseEvent& event) override;
   void focusInEvent(const platform::ui::FocusEvent& event) override;

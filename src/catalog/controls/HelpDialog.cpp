@@ -23,7 +23,9 @@ void answerHelpColors(ColorRequest& request) {
 
 }  // namespace
 
-ShadowStrip::ShadowStrip(const Rect& screenRect) : Window(nullptr) { createPopup(screenRect); }
+ShadowStrip::ShadowStrip(const Window& dialog, const Rect& screenRect) : Window(nullptr) {
+  createPopup(screenRect, dialog);
+}
 
 ShadowStrip::~ShadowStrip() { destroy(); }
 
@@ -54,9 +56,9 @@ void HelpDialog::makeShadows() {
   if (!exists()) return;
   const Rect r = windowRect();
   bottomShadow_ = std::make_unique<ShadowStrip>(
-      Rect{r.left + kShadowDepth, r.bottom, r.right + kShadowDepth, r.bottom + kShadowDepth});
+      *this, Rect{r.left + kShadowDepth, r.bottom, r.right + kShadowDepth, r.bottom + kShadowDepth});
   rightShadow_ = std::make_unique<ShadowStrip>(
-      Rect{r.right, r.top + kShadowDepth, r.right + kShadowDepth, r.bottom + kShadowDepth});
+      *this, Rect{r.right, r.top + kShadowDepth, r.right + kShadowDepth, r.bottom + kShadowDepth});
 }
 
 bool HelpDialog::shadeColorEvent(ColorEvent& event) {
@@ -86,8 +88,9 @@ void HelpDialog::moveEvent(const MoveEvent& event) {
   makeShadows();
 }
 
-void showHelpDialog(Window& parent, std::string_view resource) {
-  const DialogTemplate* help = helpDialogTemplate(resource);
+void showHelpDialog(Window& parent, std::string_view resource, std::string_view note) {
+  const std::unique_ptr<HelpResource> withNote = note.empty() ? nullptr : helpWithNote(resource, note);
+  const DialogTemplate* help = withNote != nullptr ? &withNote->dialog() : helpDialogTemplate(resource);
   if (help == nullptr) return;
   HelpDialog dialog(parent, *help);
   (void)dialog.execute();

@@ -13,7 +13,8 @@ namespace catalog {
 // A captionless gray strip at a place on the screen.
 class ShadowStrip : public platform::ui::Window {
  public:
-  explicit ShadowStrip(const platform::ui::Rect& screenRect);
+  // Stacked with `dialog`, whose shadow it is.
+  ShadowStrip(const platform::ui::Window& dialog, const platform::ui::Rect& screenRect);
   ~ShadowStrip() override;
 
   bool eraseEvent(const platform::ui::EraseEvent& event) override;
@@ -43,7 +44,8 @@ class HelpDialog : public platform::ui::Dialog {
   std::unique_ptr<ShadowStrip> rightShadow_;
 };
 
-// Runs the help dialog `resource` modally over `parent`; nothing for an unknown resource.
-void showHelpDialog(platform::ui::Window& parent, std::string_view resource);
+// Runs the help dialog `resource` modally over `parent`, with `note` as the last paragraph
+// when it is not empty; nothing for an unknown resource.
+void showHelpDialog(platform::ui::Window& parent, std::string_view resource, std::string_view note = {});
 
 }  // namespace catalog

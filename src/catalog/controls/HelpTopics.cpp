@@ -1,7 +1,11 @@
 #include "catalog/controls/HelpTopics.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
+#include <memory>
+#include <utility>
 
 #include "platform/ui/Message.h"
 
@@ -116,6 +120,10 @@ constexpr Topic kTopics[] = {
 constexpr int kWidth = 190;
 constexpr int kCharsPerLine = 42;  // of the dialog's font across the panel
 constexpr int kLineHeight = 9;
+// Dialog units a caption takes per character in the window system's bold title font, and
+// what its title bar keeps for the close box and the margins.
+constexpr int kCaptionCharWidth = 6;
+constexpr int kTitleBarButtons = 40;
 
 // The lines `text` takes across the panel, paragraphs counted apart.
 int linesOf(std::string_view text) {
@@ -129,42 +137,53 @@ int linesOf(std::string_view text) {
   return lines;
 }
 
-struct Resources {
-  std::deque<std::array<ControlTemplate, 3>> controls;
-  std::deque<DialogTemplate> dialogs;
-};
+}  // namespace
 
-const Resources& resources() {
-  static const Resources built = [] {
-    Resources r;
-    for (const Topic& topic : kTopics) {
-      const int textHeight = linesOf(topic.text) * kLineHeight;
-      const int height = textHeight + 44;
-      r.controls.push_back({{
-          {101, ControlKind::ShadedPanel, nullptr, 4, 4, kWidth - 8, textHeight + 12, 0},
-          {-1, ControlKind::Static, topic.text, 10, 10, kWidth - 20, textHeight, style::NoPrefix},
-          {IDOK, ControlKind::PushButton, "OK", kWidth / 2 - 18, textHeight + 22, 36, 16,
-           style::DefaultButton | style::TabStop},
-      }});
-      r.dialogs.push_back(DialogTemplate{.name = topic.resource,
-                                         .caption = topic.caption,
-                                         .x = 30,
-                                         .y = 30,
-                                         .w = kWidth,
-                                         .h = height,
-                                         .controls = r.controls.back()});
-    }
+HelpResource::HelpResource(const char* name, const char* caption, std::string text) : text_(std::move(text)) {
+  const int textHeight = linesOf(text_) * kLineHeight;
+  // Wide enough for the whole caption, which the window system would cut.
+  const int width = std::max<int>(kWidth, kCaptionCharWidth * static_cast<int>(std::strlen(caption)) + kTitleBarButtons);
+  const int slack = (width - kWidth) / 2;
+  controls_ = {{
+      {101, ControlKind::ShadedPanel, nullptr, 4, 4, width - 8, textHeight + 12, 0},
+      {-1, ControlKind::Static, text_.c_str(), 10 + slack, 10, kWidth - 20, textHeight, style::NoPrefix},
+      {IDOK, ControlKind::PushButton, "OK", width / 2 - 18, textHeight + 22, 36, 16,
+       style::DefaultButton | style::TabStop},
+  }};
+  dialog_ = DialogTemplate{
+      .name = name, .caption = caption, .x = 30, .y = 30, .w = width, .h = textHeight + 44, .controls = controls_};
+}
+
+namespace {
+
+const std::deque<HelpResource>& resources() {
+  static const std::deque<HelpResource> built = [] {
+    std::deque<HelpResource> r;
+    for (const Topic& topic : kTopics) r.emplace_back(topic.resource, topic.caption, topic.text);
     return r;
   }();
   return built;
 }
 
+const Topic* topicOf(std::string_view resource) {
+  for (const Topic& topic : kTopics)
+    if (resource == topic.resource) return &topic;
+  return nullptr;
+}
+
 }  // namespace
 
 const DialogTemplate* helpDialogTemplate(std::string_view resource) {
-  for (const DialogTemplate& dialog : resources().dialogs)
-    if (resource == dialog.name) return &dialog;
+  for (const HelpResource& help : resources())
+    if (resource == help.dialog().name) return &help.dialog();
   return nullptr;
+}
+
+std::unique_ptr<HelpResource> helpWithNote(std::string_view resource, std::string_view note) {
+  const Topic* topic = topicOf(resource);
+  if (topic == nullptr) return nullptr;
+  return std::make_unique<HelpResource>(topic->resource, topic->caption,
+                                        std::string(topic->text) + "\n\n" + std::string(note));
 }
 
 std::vector<std::string> helpDialogNames() {

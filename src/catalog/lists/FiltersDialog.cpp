@@ -59,7 +59,10 @@ void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
 FiltersDialog::FiltersDialog(platform::ui::Window& parent)
-    : Dialog(&parent, kTemplate), allItems_(*this, filtersId::allItems), selectedItems_(*this, filtersId::selectedItems) {
+    : Dialog(&parent, kTemplate),
+      allItems_(*this, filtersId::allItems),
+      selectedItems_(*this, filtersId::selectedItems),
+      faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
   for (const ListKind kind : kListKinds)
     kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "catalog/lists/FiltersDialogState.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
@@ -44,6 +45,7 @@ class FiltersDialog : public platform::ui::Dialog {
   platform::ui::ListBox allItems_;
   platform::ui::ListBox selectedItems_;
   std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the Filters dialog modally over `parent`; true when it ended with OK (the program's

@@ -61,7 +61,8 @@ ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, con
       catalog_(catalog),
       hidden_(hidden),
       newItem_(*this, listsId::newItem, kNewItemCapacity),
-      list_(*this, listsId::list) {
+      list_(*this, listsId::list),
+      faces_(faceButtons(*this, {listsId::add, listsId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
   for (const ListKind kind : kListKinds)
     kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, listsId::firstKind + slotOf(kind));
 }

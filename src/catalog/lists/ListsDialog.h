@@ -9,6 +9,7 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/lists/ListsDialogState.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
@@ -49,6 +50,7 @@ class ListsDialog : public platform::ui::Dialog {
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
   std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the Lists dialog modally over `parent` on the open catalogue.

@@ -101,7 +101,8 @@ PrintOptionsDialog::PrintOptionsDialog(platform::ui::Window& parent, PrintMode m
       options_(reportOptions()),
       form_(reportOptions().words, mode == PrintMode::SingleRecord),
       groupList_(*this, printOptionsId::groupBy),
-      orderList_(*this, printOptionsId::orderBy) {
+      orderList_(*this, printOptionsId::orderBy),
+      faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {
   // Every dialog starts from the default font; a chosen one lasts for its report only.
   options_.font = defaultReportFont(printer_.resolution(), platform::ui::Printer::screenResolution());
   reportOptions().font = options_.font;

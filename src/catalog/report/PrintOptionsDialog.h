@@ -12,6 +12,7 @@
 #include "catalog/report/PrintOptionsForm.h"
 #include "catalog/report/ReportColumns.h"
 #include "catalog/report/ReportOptions.h"
+#include "catalog/controls/FaceButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -61,6 +62,7 @@ class PrintOptionsDialog : public platform::ui::Dialog {
   std::array<std::unique_ptr<platform::ui::CheckBox>, kOptionWordCount> boxes_;
   platform::ui::ComboBox groupList_;
   platform::ui::ComboBox orderList_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // The report font's height as the font dialog shows it (screen pixels) and back.

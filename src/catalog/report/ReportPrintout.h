@@ -49,6 +49,7 @@ class RowsPrintout final : public ReportPrintout {
  public:
   RowsPrintout(std::string title, const platform::ui::LogFont& font, std::unique_ptr<RowsBody> body);
   bool hasNextPage(int page) override;
+  int pageCount() override { return pages_ ? pages_->pageCount() : 0; }
   void printPage(int page, platform::ui::DeviceContext& dc) override;
   bool writeText(platform::ByteSink& sink) const override { return writeRowsText(*body_, sink); }
 
@@ -63,6 +64,7 @@ class TablePrintout final : public ReportPrintout {
  public:
   TablePrintout(std::string title, const platform::ui::LogFont& font, std::unique_ptr<TableBody> body);
   bool hasNextPage(int page) override;
+  int pageCount() override { return pages_ ? pages_->pageCount() : 0; }
   void printPage(int page, platform::ui::DeviceContext& dc) override;
   bool writeText(platform::ByteSink& sink) const override { return writeTableText(*body_, sink); }
 

@@ -117,12 +117,15 @@ void SummaryDialog::count(RecordField field) {
 void SummaryDialog::fillColumns() {
   filling_ = true;
   std::string names, counts, percents;
+  std::vector<std::string> wholeNames;
   for (const SummaryItem& item : list_.items) {
     names.append(item.name()).append("\r\n");
+    wholeNames.push_back(item.isCut() ? item.value : std::string());
     counts.append(item.countText).append("\r\n");
     percents.append(item.percentText).append("\r\n");
   }
   names_.setText(names);
+  names_.setLineTips(wholeNames);
   counts_.setText(counts);
   percents_.setText(percents);
   filling_ = false;

@@ -5,6 +5,11 @@
 
 namespace catalog {
 
+std::string SummaryItem::name() const {
+  if (!isCut()) return value;
+  return value.substr(0, kSummaryNameLength - 1) + kEllipsis;
+}
+
 SummaryList countSummary(const CatalogFile& catalog, RecordField field) {
   // Keyed by views into the records, which stay put while they are counted.
   std::unordered_map<std::string_view, std::uint32_t> counts;

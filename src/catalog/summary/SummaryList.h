@@ -15,6 +15,8 @@
 
 namespace catalog {
 
+// The ellipsis in Windows-1252: a name cut short ends in it.
+inline constexpr const char* kEllipsis = "\x85";
 // How many characters of a value a summary line shows.
 inline constexpr std::size_t kSummaryNameLength = 16;
 
@@ -24,8 +26,11 @@ struct SummaryItem {
   std::string countText;
   std::string percentText;
 
-  // The value as the summary's name column shows it: its first 16 characters.
-  std::string_view name() const { return std::string_view(value).substr(0, kSummaryNameLength); }
+  // The value as the summary's name column shows it: whole when it has at most 16
+  // characters, else its first 15 and "…", so that a cut name never looks whole.
+  std::string name() const;
+  // True when name() is cut short.
+  bool isCut() const { return value.size() > kSummaryNameLength; }
 };
 
 struct SummaryList {

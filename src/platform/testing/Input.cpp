@@ -107,6 +107,17 @@ std::pair<Qt::Key, QString> keyOf(unsigned char byte) {
   return {code != 0 && code < 0x100 ? static_cast<Qt::Key>(code) : Qt::Key_unknown, text};
 }
 
+void clickListItem(Window& dialog, int id, int index, Qt::MouseButton button) {
+  auto* list = qobject_cast<QListWidget*>(itemWidget(dialog, id));
+  if (list == nullptr || index < 0 || index >= list->count()) {
+    ADD_FAILURE() << "no item " << index << " in list box " << id;
+    return;
+  }
+  list->scrollToItem(list->item(index));
+  const QPoint inViewport = list->visualItemRect(list->item(index)).center();
+  clickWidget(list, list->viewport()->mapTo(list, inViewport), button, Click::Single);
+}
+
 }  // namespace
 
 void click(Window& dialog, int id) {
@@ -124,16 +135,9 @@ void rightClick(Window& dialog, int id) {
   clickWidget(widget, centre(widget), Qt::RightButton, Click::Single);
 }
 
-void clickItem(Window& dialog, int id, int index) {
-  auto* list = qobject_cast<QListWidget*>(itemWidget(dialog, id));
-  if (list == nullptr || index < 0 || index >= list->count()) {
-    ADD_FAILURE() << "no item " << index << " in list box " << id;
-    return;
-  }
-  list->scrollToItem(list->item(index));
-  const QPoint inViewport = list->visualItemRect(list->item(index)).center();
-  clickWidget(list, list->viewport()->mapTo(list, inViewport), Qt::LeftButton, Click::Single);
-}
+void clickItem(Window& dialog, int id, int index) { clickListItem(dialog, id, index, Qt::LeftButton); }
+
+void rightClickItem(Window& dialog, int id, int index) { clickListItem(dialog, id, index, Qt::RightButton); }
 
 void clickAt(Window& window, Point at) { clickWidget(windowWidget(window), qtPoint(at), Qt::LeftButton, Click::Single); }
 

@@ -22,8 +22,10 @@ using platform::ui::Window;
 void click(Window& dialog, int id);
 void doubleClick(Window& dialog, int id);
 void rightClick(Window& dialog, int id);
-// Clicks the middle of item `index` of list box `id` of `dialog` (scrolled into view).
+// Clicks or right-clicks the middle of item `index` of list box `id` of `dialog`
+// (scrolled into view).
 void clickItem(Window& dialog, int id, int index);
+void rightClickItem(Window& dialog, int id, int index);
 // The same at a point of a window's client area.
 void clickAt(Window& window, Point at);
 void doubleClickAt(Window& window, Point at);

@@ -36,7 +36,7 @@ class NoScript : public platform::ui::ModalInterceptor {
     ADD_FAILURE() << "font dialog shown without a UiDriver";
     return std::nullopt;
   }
-  bool abortPrinting(int) override { return false; }
+  bool abortPrinting(int, std::string_view) override { return false; }
 };
 
 }  // namespace

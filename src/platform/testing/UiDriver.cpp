@@ -238,7 +238,10 @@ std::optional<platform::ui::LogFont> UiDriver::chooseFont(Window*, const platfor
   return answer;
 }
 
-bool UiDriver::abortPrinting(int pagesPrinted) { return abortAfter_ && pagesPrinted >= *abortAfter_; }
+bool UiDriver::abortPrinting(int pagesPrinted, std::string_view progress) {
+  printingProgress_.emplace_back(progress);
+  return abortAfter_ && pagesPrinted >= *abortAfter_;
+}
 
 void UiDriver::showHelp(Window* owner, std::string_view fileName) {
   helpRequests_.push_back({owner, std::string(fileName)});

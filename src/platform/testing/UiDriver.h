@@ -125,6 +125,8 @@ class UiDriver : public platform::ui::ModalInterceptor {
   const std::vector<RecordedFileDialog>& fileDialogs() const { return fileDialogs_; }
   // Names of the modal dialogs shown, in order.
   const std::vector<std::string>& dialogsShown() const { return dialogsShown_; }
+  // What the abort dialogs of print jobs said, page after page.
+  const std::vector<std::string>& printingProgress() const { return printingProgress_; }
   // The fonts the font dialogs started from, in order.
   const std::vector<platform::ui::LogFont>& fontDialogs() const { return fontDialogs_; }
 
@@ -134,7 +136,7 @@ class UiDriver : public platform::ui::ModalInterceptor {
   std::optional<std::string> fileDialog(const platform::ui::FileDialogRequest& request) override;
   void showHelp(Window* owner, std::string_view fileName) override;
   std::optional<platform::ui::LogFont> chooseFont(Window* owner, const platform::ui::LogFont& start) override;
-  bool abortPrinting(int pagesPrinted) override;
+  bool abortPrinting(int pagesPrinted, std::string_view progress) override;
 
  private:
   struct FileAnswer {
@@ -157,6 +159,7 @@ class UiDriver : public platform::ui::ModalInterceptor {
   std::deque<std::optional<platform::ui::LogFont>> fonts_;
   std::vector<platform::ui::LogFont> fontDialogs_;
   std::optional<int> abortAfter_;
+  std::vector<std::string> printingProgress_;
 };
 
 }  // namespace platform::testing

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QTimer>
 #include <csignal>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/DisabledText.h"
 #include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
@@ -35,6 +37,18 @@ extern "C" void onPoliteEndSignal(int) {
   if (politeEndWriter >= 0) (void)!write(politeEndWriter, &byte, 1);
   errno = saved;
 }
+
+// Qt's application, with right clicks taken before Qt's mouse handling gives the
+// clicked widget the focus (Routed.h).
+class ProgramQtApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (detail::deliverRightButton(receiver, event)) return true;
+    return QApplication::notify(receiver, event);
+  }
+};
 
 }  // namespace
 
@@ -92,10 +106,12 @@ struct Application::Impl {
 };
 
 Application::Application(std::string_view name, int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-  impl_->app = std::make_unique<QApplication>(argc, argv);
+  impl_->app = std::make_unique<ProgramQtApplication>(argc, argv);
   QCoreApplication::setApplicationName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // The program ends when its main window is destroyed, not when windows close.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Whatever style Qt chose (a user's QT_STYLE_OVERRIDE included), with readable disabled text.
+  QApplication::setStyle(new detail::ReadableDisabledTextStyle(QApplication::style()->name()));
   detail::installDialogKeyboard();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });

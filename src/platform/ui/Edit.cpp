@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/detail/EditWidgets.h"
+#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
@@ -31,6 +32,19 @@ void Edit::widgetAttached() {
   if (settings_->capacity > 0) core->capacity = settings_->capacity;
   if (settings_->filter) core->filter = settings_->filter;
   if (settings_->readOnly) core->qtSetReadOnly(*settings_->readOnly == ReadOnly::Yes);
+}
+
+void Edit::setLineTips(const std::vector<std::string>& tips) {
+  auto* edit = dynamic_cast<detail::TextEditWidget*>(detail::implOf(*this).routed);
+  if (edit == nullptr) return;
+  edit->lineTips.clear();
+  for (const std::string& tip : tips) edit->lineTips.push_back(detail::toQt(tip));
+}
+
+std::string Edit::lineTip(int line) const {
+  const auto* edit = dynamic_cast<const detail::TextEditWidget*>(detail::implOf(*this).routed);
+  if (edit == nullptr || line < 0 || line >= static_cast<int>(edit->lineTips.size())) return {};
+  return detail::fromQt(edit->lineTips[static_cast<std::size_t>(line)]);
 }
 
 std::string Edit::text() const {

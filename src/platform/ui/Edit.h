@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/ui/Control.h"
@@ -49,6 +50,10 @@ class Edit : public Control {
   // `lines` (negative: up) notifies the parent with EN_VSCROLL, as the scroll bar does.
   int firstVisibleLine() const;
   void scrollLines(int lines);
+  // What a multi-line edit shows as a tooltip while the mouse rests on each line ("": none).
+  void setLineTips(const std::vector<std::string>& tips);
+  // The tip of line `line`, "" when it has none.
+  std::string lineTip(int line) const;
 
 
  protected:

@@ -24,6 +24,8 @@ inline constexpr VirtualKey VK_RIGHT = 0x27;
 inline constexpr VirtualKey VK_DOWN = 0x28;
 inline constexpr VirtualKey VK_INSERT = 0x2D;
 inline constexpr VirtualKey VK_DELETE = 0x2E;
+inline constexpr VirtualKey VK_OEM_PLUS = 0xBB;   // the "+" key
+inline constexpr VirtualKey VK_OEM_MINUS = 0xBD;  // the "-" key
 inline constexpr VirtualKey VK_F1 = 0x70;  // VK_F1 + n - 1 is Fn, up to F12
 
 // Modifier flags of accelerators and of the test driver's key presses.

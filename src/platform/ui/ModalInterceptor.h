@@ -46,8 +46,9 @@ class ModalInterceptor {
   virtual void showHelp(Window* owner, std::string_view fileName) = 0;
   // Answers the font dialog: the font chosen, or nothing for Cancel.
   virtual std::optional<LogFont> chooseFont(Window* owner, const LogFont& start) = 0;
-  // Answers the abort dialog of a print job after `pagesPrinted` pages: true stops it.
-  virtual bool abortPrinting(int pagesPrinted) = 0;
+  // Answers the abort dialog of a print job after `pagesPrinted` pages, while it says
+  // `progress` ("Printing page 2 of 3"): true stops it.
+  virtual bool abortPrinting(int pagesPrinted, std::string_view progress) = 0;
 };
 
 // Installs `interceptor` (null: none); returns the previous one.

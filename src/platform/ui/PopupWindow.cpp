@@ -1,7 +1,9 @@
 #include "platform/ui/PopupWindow.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,6 +16,29 @@
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
+namespace {
+
+// Shows the window's tipAt when the mouse rests on it.
+class TipFilter : public QObject {
+ public:
+  TipFilter(PopupWindow& window, QWidget& widget) : QObject(&widget), window_(window) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    const auto& help = static_cast<QHelpEvent&>(*event);
+    const std::string tip = window_.tipAt({help.pos().x(), help.pos().y()});
+    if (tip.empty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help.globalPos(), detail::toQt(tip));
+    }
+    return true;
+  }
+
+ private:
+  PopupWindow& window_;
+};
+
+}  // namespace
 
 PopupWindow::PopupWindow(Window* parent, Window* owner, std::string_view caption, Brush background)
     : Window(parent), owner_(owner), background_(background) {
@@ -31,6 +56,7 @@ void PopupWindow::create(const Rect& outer) {
   auto* widget = new detail::PlainWidget(parent(), parentWidget != nullptr ? parentWidget->window() : nullptr,
                                          detail::PlainKind::Sizable);
   detail::implOf(*this).attach(*widget, detail::WidgetOwnership::Owned);
+  widget->installEventFilter(new TipFilter(*this, *widget));
   setCaption(text);
   detail::installDialogKeyboard();
   widget->move(outer.left, outer.top);

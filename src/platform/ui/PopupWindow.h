@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,12 @@ class PopupWindow : public Window {
   // The buttons, in creation order.
   const std::vector<std::unique_ptr<Window>>& buttons() const { return buttons_; }
   Window* owner() const { return owner_; }
+
+  // The tooltip shown while the mouse rests at `p` (client pixels); "" shows none.
+  virtual std::string tipAt(Point p) const {
+    (void)p;
+    return {};
+  }
 
   // Fills with the background brush.
   bool eraseEvent(const EraseEvent& event) override;

@@ -10,7 +10,10 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QScreen>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/ui/FileDialog.h"
@@ -29,7 +32,7 @@ constexpr unsigned kErrorFlags = MB_OK | MB_ICONSTOP;
 // The abort dialog: shown while pages are made, answered by the test driver under tests.
 class AbortDialog {
  public:
-  AbortDialog(Window* parent, const std::string& title) {
+  AbortDialog(Window* parent, const std::string& title, int pageCount) : pageCount_(pageCount) {
     if (modalInterceptor() != nullptr) return;
     QWidget* owner = parent != nullptr ? detail::implOf(*parent).topLevelWidget() : nullptr;
     dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1").arg(detail::toQt(title)),
@@ -41,15 +44,34 @@ class AbortDialog {
   }
   // True when the user stopped the job after `pages` pages.
   bool aborted(int pages) {
-    if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->abortPrinting(pages);
-    dialog_->setLabelText(QStringLiteral("Printing page %1").arg(pages + 1));
+    std::string progress = "Printing page " + std::to_string(pages + 1);
+    if (pageCount_ > 0) progress += " of " + std::to_string(pageCount_);
+    if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->abortPrinting(pages, progress);
+    dialog_->setLabelText(detail::toQt(progress));
     QCoreApplication::processEvents();
     return dialog_->wasCanceled();
   }
+  // Takes the box down, before any message about the job.
+  void close() { dialog_.reset(); }
 
  private:
   std::unique_ptr<QProgressDialog> dialog_;
+  int pageCount_;
 };
+
+// Why no PDF file can be made at `path`, or "" when one can: the folder and the system's
+// reason, as every failed write says it.
+std::string unwritableReason(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    std::remove(path.c_str());
+    return {};
+  }
+  const std::string reason = std::strerror(errno);
+  const QString folder = QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
+  return "The report could not be written to " + QFile::encodeName(folder).toStdString() + ": " + reason + ".";
+}
 
 // A name beside `path` that the PDF is written under until it is complete.
 std::string partialNameFor(const std::string& path) {
@@ -136,6 +158,10 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
     if (!chosen || chosen->empty() || (acceptFile && !acceptFile(*chosen))) return PrintOutcome::Cancelled;
     fileName = *chosen;
     partial = partialNameFor(fileName);
+    if (const std::string reason = unwritableReason(partial); !reason.empty()) {
+      messageBox(parent, reason, "ERROR", kErrorFlags);
+      return PrintOutcome::Failed;
+    }
     printer.setOutputFileName(QFile::decodeName(partial.c_str()));
   }
   printer.setDocName(detail::toQt(printout.title()));
@@ -153,7 +179,7 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   // Pages are drawn in report units whatever the device's own resolution.
   const double scale = static_cast<double>(printer.resolution()) / kReportResolution;
   painter.scale(scale, scale);
-  AbortDialog abortDialog(parent, printout.title());
+  AbortDialog abortDialog(parent, printout.title(), printout.pageCount());
   // The page loop is a modal level: a polite end stops the job after the page being made,
   // and the program closes only once the job has let go of its printout.
   const ModalScope level([] {});
@@ -175,6 +201,7 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   }
   if (aborted) printer.abort();
   if (!painter.end()) broken = true;
+  abortDialog.close();
   if (aborted || broken) {
     discardPartial();
     if (broken) messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);

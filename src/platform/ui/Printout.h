@@ -27,6 +27,8 @@ class Printout {
   [[nodiscard]] virtual bool setPrintParams(DeviceContext& dc) = 0;
   // Whether a page follows page `page` (1-based).
   virtual bool hasNextPage(int page) = 0;
+  // How many pages there are, from the same page map (0 when the printout cannot tell).
+  virtual int pageCount() { return 0; }
   // Draws page `page` on `dc`.
   virtual void printPage(int page, DeviceContext& dc) = 0;
   // Why setPrintParams failed, for the user.

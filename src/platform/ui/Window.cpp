@@ -164,8 +164,9 @@ void Window::createChild(const Rect& rect) {
   setUp();
 }
 
-void Window::createPopup(const Rect& screenRect) {
-  auto* widget = new detail::PlainWidget(impl_->parent, nullptr, detail::PlainKind::Popup);
+void Window::createPopup(const Rect& screenRect, const Window& stackedWith) {
+  QWidget* above = stackedWith.impl_->widget != nullptr ? stackedWith.impl_->widget->window() : nullptr;
+  auto* widget = new detail::PlainWidget(impl_->parent, above, detail::PlainKind::Popup);
   widget->setGeometry(screenRect.left, screenRect.top, screenRect.width(), screenRect.height());
   widget->setEnabled(false);
   impl_->attach(*widget, detail::WidgetOwnership::Owned);

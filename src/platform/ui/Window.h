@@ -100,8 +100,9 @@ class Window {
 
   // Creates a plain child widget at `rect` (parent's client coordinates), shown.
   void createChild(const Rect& rect);
-  // Creates a popup without caption at `screenRect` (ShadowStrip-like), shown, disabled.
-  void createPopup(const Rect& screenRect);
+  // Creates a popup without caption at `screenRect` (ShadowStrip-like), shown, disabled;
+  // the window system stacks it with `stackedWith`'s window from its first show.
+  void createPopup(const Rect& screenRect, const Window& stackedWith);
   // True while the widget exists.
   bool exists() const;
   // The WM_CLOSE path: canClose of this window and its child windows; if all agree, destroy.

@@ -7,6 +7,7 @@
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/controls/HelpButton.h"
 #include "catalog/lists/FiltersDialog.h"
 #include "catalog/lists/ListsDialog.h"
 #include "catalog/lists/PickLists.h"
@@ -103,6 +104,32 @@ TEST_F(FilteredCatalogTest, FiltersHideRecordsUntilTheNextOkAndCancelChangesNoth
   });
   click(contents(), catalog::bookId::filters);
   EXPECT_EQ(filedTitles(), (Texts{"Anna", "Bees", "Brothers"}));
+}
+
+TEST_F(FilteredCatalogTest, TheFiltersButtonShowsWhileRecordsAreHiddenAndSaysHowMany) {
+  writeCatalog({"Anna|Tolstoy", "Brothers|Dostoevsky", "Bees|Tolstoy", "Cosmos|Sagan"});
+  startProgram();
+  auto& filters = dynamic_cast<catalog::HelpButton&>(*contents().control(catalog::bookId::filters));
+  auto helpText = [&] {
+    std::string text;
+    ui.expectDialog("260").run([&](Dialog& d) { text = d.itemText(-1); }).endWith(IDOK);
+    rightClick(contents(), catalog::bookId::filters);
+    return text;
+  };
+  EXPECT_FALSE(filters.isLatched());
+  EXPECT_EQ(helpText().find("hides"), std::string::npos);
+
+  showOnlyAuthors({"Tolstoy"});
+  EXPECT_TRUE(filters.isLatched());
+  EXPECT_NE(helpText().find("The filter now hides 2 records."), std::string::npos);
+
+  // A filter that lets everything through hides nothing.
+  ui.expectDialog("FILTERS_DLG").run([](Dialog& d) {
+    click(d, fid::selectAll);
+    click(d, IDOK);
+  });
+  click(contents(), catalog::bookId::filters);
+  EXPECT_FALSE(filters.isLatched());
 }
 
 TEST_F(FilteredCatalogTest, NoHiddenRecordIsEverLost) {

@@ -5,11 +5,14 @@
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/controls/ButtonFace.h"
+#include "catalog/controls/FaceButton.h"
 #include "catalog/controls/HelpButton.h"
 #include "catalog/controls/HelpDialog.h"
 #include "catalog/controls/HelpTopics.h"
 #include "catalog/details/DetailDialog.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 using namespace platform::ui;
 using namespace platform::testing;
@@ -27,6 +30,9 @@ class RightClickHelpTest : public testsupport::CatalogFixture {
       auto& shown = dynamic_cast<catalog::HelpDialog&>(d);
       ASSERT_NE(shown.bottomShadow(), nullptr);
       ASSERT_NE(shown.rightShadow(), nullptr);
+      // Stacked with their dialog from the first show, not with the program's hidden window.
+      for (const Window* strip : {static_cast<const Window*>(shown.bottomShadow()), static_cast<const Window*>(shown.rightShadow())})
+        EXPECT_EQ(detail::widgetOf(*strip)->parentWidget(), detail::widgetOf(shown));
     }).endWith(IDOK);
     where();
     ASSERT_EQ(ui.dialogsShown().size(), before + 1);
@@ -79,6 +85,23 @@ TEST_F(RightClickHelpTest, TheHelpButtonsOfTheListDialogsOpenTheirHelp) {
   click(contents(), catalog::bookId::lists);
 }
 
+TEST_F(RightClickHelpTest, TheListDialogsButtonsWearTheProgramsFaces) {
+  writeCatalog({"Anna|Tolstoy|Novel"});
+  startProgram();
+  const auto expectFaces = [](Dialog& d) {
+    for (int id : {IDOK, IDCANCEL, 235, 237}) {
+      SCOPED_TRACE(id);
+      auto* face = dynamic_cast<catalog::FaceButton*>(d.control(id));
+      ASSERT_NE(face, nullptr);
+      EXPECT_NE(catalog::glyphOf(id), catalog::Glyph::None);
+    }
+  };
+  ui.expectDialog("FILTERS_DLG").run(expectFaces).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::filters);
+  ui.expectDialog("CATEGORIES_DLG").run(expectFaces).endWith(IDCANCEL);
+  click(contents(), catalog::bookId::lists);
+}
+
 TEST_F(RightClickHelpTest, TheShadowFollowsTheHelpDialog) {
   writeCatalog({"Anna|Tolstoy|Novel"});
   startProgram();
@@ -119,6 +142,17 @@ TEST_F(RightClickHelpTest, TheFocusedButtonLooksAndActsAsTheDefault) {
   });
   contents().openDetails(0);
   EXPECT_EQ(contents().catalog().letter('A').at(0).title(), "Anna");  // Cancel, not OK, was pressed
+}
+
+TEST_F(RightClickHelpTest, TheNextCommandActsOnTheEntryChosenBeforeARightClick) {
+  writeCatalog({"Anna|Tolstoy|Novel", "Awake|Zilles|Essay"});
+  startProgram();
+  click(contents(), catalog::bookId::firstCell);  // Anna
+  ui.expectDialog("640").endWith(IDCANCEL);       // Escape
+  rightClick(contents(), catalog::bookId::firstCell + 3);
+  ui.expectMessageBox("CONFIRM").answer(IDYES);
+  click(contents(), catalog::bookId::remove);
+  EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Awake"}));
 }
 
 TEST_F(RightClickHelpTest, ADropDownOpensOneHelpDialogAtATime) {

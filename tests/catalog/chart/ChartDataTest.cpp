@@ -44,9 +44,11 @@ TEST(ChartSeriesTest, NamesAreComparedWholeAndOnlyTheirLabelsAreCut) {
   series.setValue("Encyclopaedia A", 1);
   series.setValue("Encyclopaedia B", 2);
   ASSERT_EQ(series.count(), 2);
-  EXPECT_EQ(series.item(0).label(), "Encyclopaedi");
-  EXPECT_EQ(series.item(1).label(), "Encyclopaedi");
-  EXPECT_EQ(series.sumFrom(0), 3);
+  series.setValue("Encyclopedia", 3);  // 12 characters: whole
+  EXPECT_EQ(series.item(0).label(), "Encyclopaed\x85");
+  EXPECT_EQ(series.item(1).label(), "Encyclopaed\x85");
+  EXPECT_EQ(series.item(2).label(), "Encyclopedia");
+  EXPECT_EQ(series.sumFrom(0), 6);
 }
 
 TEST(ChartSeriesTest, SumsAndMaximaClampTheirRange) {

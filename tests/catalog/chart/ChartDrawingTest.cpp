@@ -58,6 +58,25 @@ TEST(ChartLegendTest, RowsShowPercentagesOrValuesEndingAtTheBoxesRightEdge) {
     EXPECT_TRUE(drew(dc, call)) << call;
 }
 
+TEST(ChartLegendTest, ACutNameIsWholeInTheTipOfItsLine) {
+  auto chart = std::make_unique<catalog::BarChart>(SeriesOrder::Insertion);
+  chart->series().setValue("Alexandrovich Petrov", 2);
+  chart->series().setValue("Alexandrovich Pavlov", 1);
+  chart->series().setValue("Short", 1);
+  chart->setSize({500, 300});
+  chart->rescale();
+  // The legend's lines are 15 pixels apart from y 27; their text runs from x0 + 30 = 315.
+  struct Case {
+    platform::ui::Point at;
+    const char* tip;
+  };
+  for (const Case& c : {Case{{320, 30}, "Alexandrovich Petrov"}, Case{{320, 45}, "Alexandrovich Pavlov"},
+                        Case{{320, 60}, ""}, Case{{320, 75}, ""}, Case{{100, 30}, ""}}) {
+    SCOPED_TRACE(c.tip);
+    EXPECT_EQ(chart->legendTipAt(c.at), c.tip);
+  }
+}
+
 TEST(ChartLegendTest, LaterPagesShowSharesOfTheGrandTotalAndASubTotal) {
   std::vector<double> values(11, 1.0);
   values.push_back(1);  // items 11 and 12 are the second page: 1 and 3 of 15

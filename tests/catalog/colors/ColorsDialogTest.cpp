@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QListWidget>
+
 #include "TempDir.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/templates/TemplateDialogs.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OwnerDraw.h"
+#include "platform/ui/detail/DialogData.h"
 
 namespace catalog {
 namespace {
@@ -95,6 +99,33 @@ TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
   });
   EXPECT_TRUE(changeColors(frame));
   EXPECT_EQ(colorScheme(), distinctScheme());
+}
+
+TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    rightClickItem(d, colorsId::elements, 8);
+    rightClickItem(d, colorsId::swatches, 3);
+    EXPECT_EQ(list(d, colorsId::elements).selectedIndex(), 0);
+    EXPECT_EQ(list(d, colorsId::swatches).selectedIndex(), distinctScheme()[0]);
+    EXPECT_EQ(focusedId(), colorsId::elements);
+    click(d, IDOK);
+  });
+  EXPECT_TRUE(changeColors(frame));
+  EXPECT_EQ(colorScheme(), distinctScheme());
+}
+
+TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<FaceButton*>(d.control(id)), nullptr) << id;
+    auto* elements = qobject_cast<QListWidget*>(platform::ui::detail::dataOf(d).item(colorsId::elements)->widget.data());
+    ASSERT_NE(elements, nullptr);
+    const QFontMetrics metrics(elements->font());
+    for (int i = 0; i < elements->count(); ++i) {
+      SCOPED_TRACE(elements->item(i)->text().toStdString());
+      EXPECT_LE(metrics.horizontalAdvance(elements->item(i)->text()) + 8, elements->viewport()->width());
+    }
+  }).endWith(IDCANCEL);
+  EXPECT_FALSE(changeColors(frame));
 }
 
 TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {

@@ -34,6 +34,13 @@ TEST(HelpTopicsTest, EveryHelpDialogTheWindowsOpenExists) {
     EXPECT_EQ(help->controls[2].id, platform::ui::IDOK);
   }
   EXPECT_EQ(helpDialogTemplate("999"), nullptr);
+  // Every caption shows whole in a title bar: 6 dialog units a bold capital, 40 for the
+  // close box and margins.
+  for (const std::string& name : helpDialogNames()) {
+    SCOPED_TRACE(name);
+    const platform::ui::DialogTemplate& help = *helpDialogTemplate(name);
+    EXPECT_GE(help.w, 6 * static_cast<int>(std::string(help.caption).size()) + 40);
+  }
   EXPECT_EQ(std::string(helpDialogTemplate("601")->controls[1].text),
             "You can enter or modify the Book or Magazine name here. The name must start with a letter (A..Z) since "
             "all records are alphabetically sorted by the Book or Magazine name.");

@@ -1,5 +1,6 @@
 // Print jobs as the user runs them: the Print Options dialog's rules and checks, the
 // report target, and what reaches the text file or the PDF (read back with poppler).
+#include "catalog/controls/FaceButton.h"
 #include "catalog/report/PrintJob.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,7 @@ TEST_F(PrintJobTest, OptionsOpenWithNamesNoneAndTitleAndColumnsTakeTheLongFields
   ui.expectDialog("PRINT_OPT")
       .run([](Dialog& d) {
         EXPECT_EQ(d.caption(), "PRINT OPTIONS");
+        for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<catalog::FaceButton*>(d.control(id)), nullptr) << id;
         EXPECT_FALSE(checked(d, 125));
         EXPECT_TRUE(checked(d, 131));
         EXPECT_EQ(list(d, po::groupBy).text(), "Author") << "the stored grouping";

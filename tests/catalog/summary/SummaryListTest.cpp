@@ -69,10 +69,10 @@ TEST(SummaryListTest, CountsEachWholeValueInByteOrderWithItsShare) {
        "6"},
       {"letter case makes two lines, capitals first", {"Smith", "SMITH"}, {{"SMITH", "1", "50.0"}, {"Smith", "1", "50.0"}}, "2"},
       {"ties", {"B", "A", "B", "A"}, {{"A", "2", "50.0"}, {"B", "2", "50.0"}}, "4"},
-      {"values agreeing in their first 16 characters stay apart",
-       {sixteen + "classic", sixteen + "modern", sixteen + "modern"},
-       {{sixteen, "1", "33.3"}, {sixteen, "2", "66.7"}},
-       "3"},
+      {"values agreeing in their first 16 characters stay apart, cut names end in an ellipsis",
+       {sixteen + "classic", sixteen + "modern", sixteen + "modern", sixteen},
+       {{sixteen, "1", "25.0"}, {"Science fiction\x85", "1", "25.0"}, {"Science fiction\x85", "2", "50.0"}},
+       "4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -81,6 +81,18 @@ TEST_F(SummaryWindowsTest, CountsTheRecordsPerAuthorWhileTheContentsWindowWaits)
   EXPECT_TRUE(contents().isEnabled());
 }
 
+TEST_F(SummaryWindowsTest, NamesCutShortEndInAnEllipsisAndAreWholeInTheirTips) {
+  writeCatalog(byAuthors({"Alexandrovich Petrov", "Alexandrovich Pavlov", "Smith"}));
+  startProgram();
+  SummaryDialog& summary = openSummary();
+  EXPECT_EQ(column(summary, summaryId::names), "Alexandrovich P\x85\r\nAlexandrovich P\x85\r\nSmith\r\n");
+  auto& names = dynamic_cast<platform::ui::Edit&>(*summary.control(summaryId::names));
+  EXPECT_EQ(names.lineTip(0), "Alexandrovich Pavlov");
+  EXPECT_EQ(names.lineTip(1), "Alexandrovich Petrov");
+  EXPECT_EQ(names.lineTip(2), "");
+  click(summary, IDOK);
+}
+
 TEST_F(SummaryWindowsTest, TheNamesAndCountsScrollWithThePercentages) {
   writeCatalog(byAuthors(numberedAuthors(60)));
   startProgram();
@@ -164,6 +176,12 @@ TEST_F(SummaryWindowsTest, TheChartOpensWithBarsAndSwitchesToThePieAndBack) {
   EXPECT_FALSE(chart.pieShown());
   EXPECT_FALSE(chart.chart().showPercent());  // the kind changes, the legend's choice stays
   EXPECT_EQ(chart.button(chartId::kind)->caption(), "&Pie");
+  // Laid out from the client area, again on every resize.
+  EXPECT_EQ(chart.chart().size(), chart.clientRect().size());
+  const platform::ui::Rect outer = chart.windowRect();
+  chart.moveWindow({outer.left, outer.top, outer.right + 40, outer.bottom + 30}, platform::ui::Repaint::Yes);
+  processEvents();
+  EXPECT_EQ(chart.chart().size(), chart.clientRect().size());
 
   // While the chart is open the list stays as the chart shows it.
   click(summary, summaryId::firstField + 1);

@@ -3,6 +3,9 @@
 // them, colour requests, list controls, and the frame's close path.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "platform/ui/ShadedPanel.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/detail/DialogData.h"
 
 namespace platform::ui {
 namespace {
@@ -35,6 +39,10 @@ constexpr ControlTemplate kControls[] = {
     {170, ControlKind::PushButton, "A", 170, 2, 11, 9, style::TabStop, 0},
     {211, ControlKind::ComboBox, nullptr, 7, 40, 100, 60, style::TabStop | style::Sorted, 40},
     {235, ControlKind::ListBox, nullptr, 7, 110, 100, 60, style::TabStop | style::Sorted | style::MultipleSelection, 0},
+    {236, ControlKind::ListBox, nullptr, 110, 110, 80, 60, style::TabStop, 0},
+    {241, ControlKind::CheckBox, "Critics", 110, 60, 50, 10, style::Disabled, 0},
+    {242, ControlKind::RadioButton, "Notes", 110, 70, 50, 10, style::Disabled, 0},
+    {243, ControlKind::Static, "Co-Authors", 110, 80, 50, 8, style::Disabled, 0},
     {803, ControlKind::Custom, "Button", 162, 2, 14, 15, 0, 0},
 };
 constexpr DialogTemplate kTemplate{"BOOK_DLG", nullptr, 0, 0, 200, 180, "MS Sans Serif", 8, kControls, true,
@@ -200,6 +208,31 @@ TEST_F(ControlTest, DoubleAndRightClicksReachTheControl) {
   EXPECT_EQ(cell.rightClicks, 1);
 }
 
+TEST_F(ControlTest, RightClicksLeaveFocusSelectionAndCaretAsTheyWere) {
+  ListBox single(book, 236);
+  ListBox several(book, 235);
+  for (ListBox* list : {&single, &several}) {
+    for (const char* name : {"Essay", "Novel", "Poetry"}) list->addString(name);
+  }
+  single.setSelectedIndex(0);
+  several.select(0);
+  cell.setText("Dune Messiah");
+  cell.setFocus();
+  processEvents();
+  cell.setCaretPosition(4);
+
+  rightClickItem(book, 236, 2);
+  rightClickItem(book, 235, 2);
+  rightClick(book, 170);
+  rightClick(book, 211);
+  rightClick(book, 601);
+  EXPECT_EQ(focusedId(), 601);
+  EXPECT_EQ(cell.selection(), (TextSelection{4, 4}));
+  EXPECT_EQ(single.selectedIndex(), 0);
+  EXPECT_EQ(several.selectedIndices(), (std::vector<int>{0}));
+  EXPECT_EQ(cell.rightClicks, 1);
+}
+
 TEST_F(ControlTest, ADoubleClickArrivesInTheWindowsOrder) {
   class Probe : public Button {
    public:
@@ -219,6 +252,26 @@ TEST_F(ControlTest, RightClicksOnDecorationsReachTheDialog) {
   rightClickAt(book, {150, 120});
   ASSERT_EQ(book.rightClicks.size(), 1u);
   EXPECT_EQ(book.rightClicks[0], (Point{150, 120}));
+}
+
+TEST_F(ControlTest, DisabledLabelsAreGreyTextOverTheirHighlight) {
+  for (int id : {241, 242, 243}) {
+    SCOPED_TRACE(id);
+    const QImage picture = detail::dataOf(book).item(id)->widget->grab().toImage();
+    int darkGrey = 0;
+    int highlight = 0;
+    // Right of a check mark, where only the label is drawn.
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = picture.width() / 4; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+        darkGrey += grey && pixel.red() <= 150 ? 1 : 0;
+        highlight += grey && pixel.red() >= 250 ? 1 : 0;
+      }
+    }
+    EXPECT_GE(darkGrey, 10);
+    EXPECT_GE(highlight, 10);
+  }
 }
 
 TEST_F(ControlTest, AButtonReleasedOutsideSendsNoCommand) {

@@ -5,14 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QWheelEvent>
+#include <QWidget>
+
 #include <cstdio>
 #include <memory>
 
 #include "TempDir.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/PrintPreview.h"
+#include "platform/ui/detail/DialogData.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
 namespace {
@@ -28,6 +37,7 @@ class NumberedPages : public Printout {
     return !refuse_;
   }
   bool hasNextPage(int page) override { return page < 3; }
+  int pageCount() override { return 3; }
   void printPage(int page, DeviceContext& dc) override {
     asked.push_back(page);
     dc.selectFont(makeLogFont("Times New Roman", -60));
@@ -63,6 +73,7 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheChosenPdf) {
   NumberedPages printout;
   EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Printed);
   EXPECT_EQ(printout.asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ui.printingProgress(), (std::vector<std::string>{"Printing page 2 of 3", "Printing page 3 of 3"}));
   EXPECT_EQ(printout.caps_, (DeviceCaps{kReportResolution, kReportResolution, printer.pageSize()}))
       << "pages are laid out at the report resolution";
   ASSERT_EQ(ui.messageBoxes().size(), 1u);
@@ -112,10 +123,11 @@ TEST(PrinterTest, JobsThatDoNotCompleteLeaveNoFile) {
     EXPECT_TRUE(printout.asked.empty());
   }
   {
-    SCOPED_TRACE("the printer cannot start");
+    SCOPED_TRACE("a folder that cannot be written");
     testing::UiDriver ui;
     ui.expectFileDialog(dir.file("no-such-folder/report.pdf"));
-    ui.expectMessageBox("ERROR").withText(kPrinterStartFailedText);
+    ui.expectMessageBox("ERROR").withText("The report could not be written to " + dir.file("no-such-folder") +
+                                          ": No such file or directory.");
     Printer printer;
     NumberedPages printout;
     EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Failed);
@@ -153,7 +165,78 @@ TEST(PrinterTest, PreviewShowsPagesOnRequestAndCanPrint) {
   Printer printer;
   NumberedPages printout;
   EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Print);
-  EXPECT_EQ(pageTexts, (std::vector<std::string>{"Page 1", "Page 3", "Page 2"}));
+  EXPECT_EQ(pageTexts, (std::vector<std::string>{"Page 1 of 3", "Page 3 of 3", "Page 2 of 3"}));
+}
+
+// How many pixels of row `y` of the page view are the page's white.
+int whiteInRow(QWidget* view, int y) {
+  const QImage picture = view->grab().toImage();
+  int white = 0;
+  for (int x = 0; x < picture.width(); ++x) white += picture.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+  return white;
+}
+
+TEST(PrinterTest, PreviewZoomsGoesToAnyPageAndKeepsItsSize) {
+  testing::testApplication();
+  testing::UiDriver ui;
+  Printer printer;
+  NumberedPages printout;
+  ui.expectDialog("PRINT_PREVIEW")
+      .run([&](Dialog& d) {
+        QWidget* surface = detail::widgetOf(d);
+        QWidget* view = detail::dataOf(d).item(previewId::page)->widget;
+        surface->resize(1200, 700);
+        testing::processEvents();
+        EXPECT_GT(view->width(), 900) << "the page view grows with the window";
+        const int fitPage = whiteInRow(view, view->height() / 2);
+        d.send(WM_COMMAND, previewId::fitWidth);
+        const int fitWidth = whiteInRow(view, 20);
+        EXPECT_GT(fitWidth, view->width() - 20);
+        EXPECT_LT(fitPage, fitWidth / 2);
+        testing::pressKey('0', ControlKey);  // back to the whole page
+        EXPECT_EQ(whiteInRow(view, view->height() / 2), fitPage);
+        testing::pressKey(VK_OEM_MINUS, ControlKey);
+        EXPECT_LT(whiteInRow(view, view->height() / 2), fitPage);
+        testing::pressKey(VK_OEM_PLUS, ControlKey);
+        EXPECT_EQ(whiteInRow(view, view->height() / 2), fitPage);
+
+        // At fit-width the page is taller than the view: the wheel scrolls it, then turns it.
+        d.send(WM_COMMAND, previewId::fitWidth);
+        for (int notch = 0; notch < 40 && d.itemText(previewId::pageNumber) == "Page 1 of 3"; ++notch) {
+          QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(view, &wheel);
+          EXPECT_TRUE(notch > 0 || d.itemText(previewId::pageNumber) == "Page 1 of 3") << "the first notch scrolls";
+        }
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 2 of 3");
+
+        d.send(WM_COMMAND, previewId::last);
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 3 of 3");
+        testing::pressKey(VK_PRIOR);
+        EXPECT_EQ(d.itemText(previewId::pageNumber), "Page 2 of 3");
+        d.send(WM_COMMAND, previewId::first);
+        EXPECT_FALSE(d.isItemEnabled(previewId::first));
+        struct Case {
+          const char* typed;
+          const char* shown;
+        };
+        for (const Case& c : {Case{"3", "Page 3 of 3"}, Case{"2", "Page 2 of 3"}, Case{"99", "Page 3 of 3"},
+                              Case{"x", "Page 3 of 3"}, Case{"0", "Page 3 of 3"}}) {
+          SCOPED_TRACE(c.typed);
+          d.setItemText(previewId::pageBox, c.typed);
+          d.send(WM_COMMAND, previewId::go);
+          EXPECT_EQ(d.itemText(previewId::pageNumber), c.shown);
+        }
+      })
+      .endWith(IDCANCEL);
+  EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Close);
+  // Pages are drawn only when shown, whatever the moves in between.
+  for (int page : printout.asked) EXPECT_TRUE(page >= 1 && page <= 3);
+
+  QSize reopened;
+  ui.expectDialog("PRINT_PREVIEW").run([&](Dialog& d) { reopened = detail::widgetOf(d)->size(); }).endWith(IDCANCEL);
+  EXPECT_EQ(previewPrintout(nullptr, printer, printout), PreviewOutcome::Close);
+  EXPECT_EQ(reopened, QSize(1200, 700));
 }
 
 }  // namespace

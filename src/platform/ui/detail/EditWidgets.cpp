@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextOption>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <cstdlib>
 #include <limits>
 
@@ -278,6 +280,16 @@ bool TextEditWidget::wantsReturn() const { return (controlStyle() & style::WantR
 
 bool TextEditWidget::viewportEvent(QEvent* event) {
   if (isViewportMouseEvent(*event)) return route(event, viewport_);
+  if (event->type() == QEvent::ToolTip) {
+    const auto& help = static_cast<QHelpEvent&>(*event);
+    const auto line = static_cast<std::size_t>(cursorForPosition(help.pos()).blockNumber());
+    if (line < lineTips.size() && !lineTips[line].isEmpty()) {
+      QToolTip::showText(help.globalPos(), lineTips[line], viewport());
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
   if (event->type() == QEvent::Paint) prepareColors();
   return QPlainTextEdit::viewportEvent(event);
 }

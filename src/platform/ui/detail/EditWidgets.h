@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Edit.h"
 #include "platform/ui/detail/Routed.h"
@@ -112,6 +113,9 @@ class TextEditWidget : public Routed<QPlainTextEdit>, public EditCore {
   void qtSetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
   int qtFirstVisibleLine() const override;
   void qtScrollLines(int lines) override;
+
+  // The tooltip of each line, shown while the mouse rests on it.
+  std::vector<QString> lineTips;
 
  protected:
   bool multiLine() const override { return true; }

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/detail/Bitmaps.h"
 #include "platform/ui/detail/DialogData.h"
+#include "platform/ui/detail/DisabledText.h"
 #include "platform/ui/detail/Text.h"
 
 namespace platform::ui::detail {
@@ -76,10 +77,12 @@ void DecorationWidget::paintStatic(QPainter& painter) {
   if (answered && request.backgroundMode == BackgroundMode::Opaque && !text.isEmpty()) {
     painter.fillRect(painter.boundingRect(area, flags, text), qtColor(request.backgroundColor));
   }
-  QColor textColor = answered ? qtColor(request.textColor) : palette().color(QPalette::WindowText);
-  if (!isEnabled()) textColor = palette().color(QPalette::Disabled, QPalette::WindowText);
-  painter.setPen(textColor);
-  painter.drawText(area, flags, text);
+  if (isEnabled()) {
+    painter.setPen(answered ? qtColor(request.textColor) : palette().color(QPalette::WindowText));
+    painter.drawText(area, flags, text);
+  } else {
+    drawDisabledText(painter, area, flags, text);
+  }
   if ((controlStyle() & style::Border) != 0) {
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

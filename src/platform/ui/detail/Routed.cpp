@@ -97,6 +97,25 @@ int typedCharacter(const QKeyEvent& key) {
 
 bool typesCharacter(const QKeyEvent& key) { return typedCharacter(key) != -1; }
 
+bool deliverRightButton(QObject* receiver, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      break;
+    default:
+      return false;
+  }
+  auto& mouse = static_cast<QMouseEvent&>(*event);
+  if (mouse.button() != Qt::RightButton || !receiver->isWidgetType()) return false;
+  RoutedWidget* routed = routedOf(static_cast<QWidget*>(receiver));
+  if (routed == nullptr) return false;
+  event->accept();
+  // No Qt event goes with the message, so the default processing does nothing with it.
+  routed->deliver(mouseMessage(event->type(), Qt::RightButton), mouseKeys(mouse), pointOf(mouse), nullptr, nullptr);
+  return true;
+}
+
 RoutedWidget::RoutedWidget(Window* parentWindow, int id, unsigned style)
     : parentWindow_(parentWindow), id_(id), style_(style) {}
 

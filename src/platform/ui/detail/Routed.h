@@ -108,4 +108,11 @@ bool typesCharacter(const QKeyEvent& key);
 // True for the mouse events a scrolling widget's viewport passes on to the program.
 bool isViewportMouseEvent(const QEvent& event);
 
+// Delivers a right-button press, release or double click aimed at a routed widget (or
+// at a part inside one) as its message, with no Qt handling behind it: a right click
+// asks for help and never moves the focus, a list's selection or an edit's caret.
+// Runs before Qt's own mouse handling, which gives the focus first; false when the
+// event is none of these and Qt handles it as usual.
+bool deliverRightButton(QObject* receiver, QEvent* event);
+
 }  // namespace platform::ui::detail
