@@ -11,8 +11,8 @@
 
 namespace databench {
 
-// A frame, created, on the catalogue `fill` makes in the temporary directory `scratch`;
-// never destroyed, so it serves the whole benchmark run.
+// A frame, created, on a session of the catalogue `fill` makes in the temporary directory
+// `scratch`; neither is ever destroyed, so they serve the whole benchmark run.
 inline catalog::MainFrame& frameOnCatalogue(const char* scratch, void (*fill)(catalog::CatalogFile&)) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   platform::testing::testApplication();
@@ -21,13 +21,14 @@ inline catalog::MainFrame& frameOnCatalogue(const char* scratch, void (*fill)(ca
   std::filesystem::current_path(dir);
   {
     QuietNotices notices;
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     catalog::CatalogFile file(notices);
     file.startEmpty();
     fill(file);
     file.save();
   }
-  auto* frame = new catalog::MainFrame();
+  static QuietNotices sessionNotices;
+  auto* session = new catalog::CatalogSession(sessionNotices);
+  auto* frame = new catalog::MainFrame(*session);
   frame->create();
   return *frame;
 }

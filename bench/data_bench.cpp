@@ -32,7 +32,6 @@ const std::string& largestFile() {
 
 struct Loaded {
   Loaded() : catalog(notices) {
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     catalog.loadFrom(largestFile());
   }
   QuietNotices notices;

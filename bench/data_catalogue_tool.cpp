@@ -7,7 +7,6 @@
 #include "data_largest_catalogue.h"
 
 int main(int argc, char** argv) {
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   databench::QuietNotices notices;
   catalog::CatalogFile catalog(notices);
   if (argc == 3 && std::strcmp(argv[1], "generate") == 0) {

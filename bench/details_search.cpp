@@ -11,8 +11,8 @@ namespace {
 
 class QuietPage final : public catalog::ContentsPage {
  public:
-  explicit QuietPage(catalog::CatalogFile& catalog) : catalog_(catalog) {}
-  catalog::CatalogFile& catalog() override { return catalog_; }
+  explicit QuietPage(catalog::CatalogSession& open) : open_(open) {}
+  catalog::CatalogSession& session() override { return open_; }
   int firstIndex() const override { return first_; }
   void setFirstIndex(int index) override { first_ = index; }
   int entryOfFocus() const override { return -1; }
@@ -25,7 +25,7 @@ class QuietPage final : public catalog::ContentsPage {
   void notify(const platform::Notice&) override {}
 
  private:
-  catalog::CatalogFile& catalog_;
+  catalog::CatalogSession& open_;
   int first_ = 0;
 };
 
@@ -37,17 +37,16 @@ class QuietView final : public catalog::DetailsView {
 };
 
 // The largest catalogue, made once per run.
-catalog::CatalogFile& largest() {
+catalog::CatalogSession& largest() {
   static databench::QuietNotices notices;
-  static catalog::CatalogFile catalog(notices);
+  static catalog::CatalogSession open(notices);
   static const bool filled = [] {
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
-    catalog.startEmpty();
-    databench::fillLargest(catalog);
+    open.catalog().startEmpty();
+    databench::fillLargest(open.catalog());
     return true;
   }();
   (void)filled;
-  return catalog;
+  return open;
 }
 
 // A text no field holds: "zqx" shares no first byte with any word; "ember 1000" starts
@@ -55,19 +54,19 @@ catalog::CatalogFile& largest() {
 const char* const kMissingTexts[] = {"zqx", "ember 1000"};
 
 void BM_ContentsSearchMiss(benchmark::State& state) {
-  catalog::CatalogFile& catalog = largest();
-  QuietPage page(catalog);
-  catalog::searchState().text = kMissingTexts[state.range(0)];
+  catalog::CatalogSession& open = largest();
+  QuietPage page(open);
+  open.search().text = kMissingTexts[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(catalog::searchFound(page, catalog::SearchScope::AllFields));
 }
 BENCHMARK(BM_ContentsSearchMiss)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DetailsSearchMiss(benchmark::State& state) {
-  catalog::CatalogFile& catalog = largest();
+  catalog::CatalogSession& open = largest();
   QuietView view;
-  catalog.setLetter('M');
-  catalog::DetailsSession session(catalog, 100, catalog.takeRecord(100), view);
-  catalog::searchState().text = kMissingTexts[state.range(0)];
+  open.catalog().setLetter('M');
+  catalog::DetailsSession session(open, 100, open.takeRecord(100), view);
+  open.search().text = kMissingTexts[state.range(0)];
   const catalog::RecordForm form = session.formToShow();
   for (auto _ : state) benchmark::DoNotOptimize(session.search(form, catalog::SearchScope::AllFields));
   (void)session.cancel();

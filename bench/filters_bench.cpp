@@ -17,13 +17,19 @@
 
 namespace {
 
+// The pick lists of the largest catalogue, with every value it uses.
+catalog::PickLists& lists() {
+  static catalog::PickLists* all = new catalog::PickLists;
+  return *all;
+}
+
 catalog::CatalogFile& largestCatalogue() {
   static databench::QuietNotices quiet;
   static catalog::CatalogFile* catalog = [] {
     auto* c = new catalog::CatalogFile(quiet);
     c->startEmpty();
     databench::fillLargest(*c);
-    (void)catalog::mergeListValues(*c);
+    (void)catalog::mergeListValues(*c, lists());
     return c;
   }();
   return *catalog;
@@ -31,7 +37,7 @@ catalog::CatalogFile& largestCatalogue() {
 
 // Lets every other author through: about half of the records.
 void selectHalfTheAuthors() {
-  catalog::PickList& authors = catalog::pickList(catalog::ListKind::Authors);
+  catalog::PickList& authors = lists().list(catalog::ListKind::Authors);
   std::vector<std::string> half;
   for (int i = 0; i < authors.items.count(); i += 2) half.push_back(authors.items[i]);
   authors.selected = catalog::SortedTextList::fromTexts(half);
@@ -41,8 +47,8 @@ void BM_FiltersOkHidingHalf(benchmark::State& state) {
   catalog::CatalogFile& catalog = largestCatalogue();
   selectHalfTheAuthors();
   catalog::HiddenRecords hidden;
-  hidden.hideFiltered(catalog, catalog::FilterSet());
-  for (auto _ : state) hidden.hideFiltered(catalog, catalog::FilterSet());
+  hidden.hideFiltered(catalog, catalog::FilterSet(lists()));
+  for (auto _ : state) hidden.hideFiltered(catalog, catalog::FilterSet(lists()));
   state.counters["hidden"] = hidden.count();
   hidden.restoreHidden(catalog);
 }
@@ -54,7 +60,7 @@ void BM_RestoreBeforeSave(benchmark::State& state) {
   catalog::HiddenRecords hidden;
   for (auto _ : state) {
     state.PauseTiming();
-    hidden.hideFiltered(catalog, catalog::FilterSet());
+    hidden.hideFiltered(catalog, catalog::FilterSet(lists()));
     state.ResumeTiming();
     hidden.restoreHidden(catalog);
   }
@@ -69,7 +75,7 @@ void BM_RestoreAfterEveryLetterChanged(benchmark::State& state) {
   catalog::HiddenRecords hidden;
   for (auto _ : state) {
     state.PauseTiming();
-    hidden.hideFiltered(catalog, catalog::FilterSet());
+    hidden.hideFiltered(catalog, catalog::FilterSet(lists()));
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       catalog.setLetter(letter);
       if (catalog.addRecord(catalog.takeRecord(0))) std::abort();

@@ -59,10 +59,12 @@ catalog::CatalogFile& largestCatalogue() {
   return *catalog;
 }
 
+catalog::PickLists lists;
+
 // Every list back to "Unknown" alone, as after a first start without list files.
 void resetLists() {
   for (const catalog::ListKind kind : catalog::kListKinds) {
-    catalog::PickList& list = catalog::pickList(kind);
+    catalog::PickList& list = lists.list(kind);
     list.items = catalog::SortedTextList();
     list.items.insert(catalog::kUnknownValue);
     list.selected = list.items;
@@ -76,9 +78,9 @@ void BM_MergeNewValues(benchmark::State& state) {
     state.PauseTiming();
     resetLists();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(catalog::mergeListValues(catalog));
+    benchmark::DoNotOptimize(catalog::mergeListValues(catalog, lists));
   }
-  state.counters["authors"] = catalog::pickList(catalog::ListKind::Authors).items.count();
+  state.counters["authors"] = lists.list(catalog::ListKind::Authors).items.count();
 }
 BENCHMARK(BM_MergeNewValues)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +88,8 @@ BENCHMARK(BM_MergeNewValues)->Unit(benchmark::kMillisecond);
 void BM_MergeKnownValues(benchmark::State& state) {
   const catalog::CatalogFile& catalog = largestCatalogue();
   resetLists();
-  (void)catalog::mergeListValues(catalog);
-  for (auto _ : state) benchmark::DoNotOptimize(catalog::mergeListValues(catalog));
+  (void)catalog::mergeListValues(catalog, lists);
+  for (auto _ : state) benchmark::DoNotOptimize(catalog::mergeListValues(catalog, lists));
 }
 BENCHMARK(BM_MergeKnownValues)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,6 @@ const std::filesystem::path& scratch() {
 catalog::CatalogFile& largest() {
   static databench::QuietNotices notices;
   static catalog::CatalogFile* catalog = [] {
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     auto* file = new catalog::CatalogFile(notices);
     databench::fillLargest(*file);
     return file;
@@ -59,9 +58,10 @@ void BM_WholeCatalogueAsRowsTextFile(benchmark::State& state) {
   catalog::CatalogFile& catalog = largest();
   platform::ui::Printer printer;
   const catalog::ReportOptions options = optionsFor(printer, false);
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   const std::string file = (scratch() / "report.txt").string();
   for (auto _ : state) {
-    const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+    const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
     const auto written = catalog::writeReportFile(file, [&](platform::ByteSink& sink) { return report->writeText(sink); });
     if (written != catalog::ReportFileResult::Written) state.SkipWithError("write failed");
   }
@@ -74,9 +74,10 @@ void BM_PreviewFirstPageOfWholeCatalogue(benchmark::State& state) {
   catalog::CatalogFile& catalog = largest();
   platform::ui::Printer printer;
   const catalog::ReportOptions options = optionsFor(printer, false);
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   platform::ui::ImageDeviceContext page(printer.pageSize());
   for (auto _ : state) {
-    const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+    const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
     const auto measuring = printer.measuringContext();
     if (!report->setPrintParams(*measuring)) state.SkipWithError("no page");
     report->printPage(1, page);
@@ -112,6 +113,7 @@ void BM_PdfOfTenThousandRecordsInColumns(benchmark::State& state) {
     first[0].appendLoaded(catalog.letter('A').at(i).copy());
   platform::ui::Printer printer;
   const catalog::ReportOptions options = optionsFor(printer, true);
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   const auto measured = reportbench::measure(printer, options.font);
   catalog::PrintFieldSet fields;
   for (int f : {0, 1, 2, 6, 8, 10, 11}) fields.set(static_cast<std::size_t>(f));
@@ -119,7 +121,7 @@ void BM_PdfOfTenThousandRecordsInColumns(benchmark::State& state) {
   const std::string pdf = (scratch() / "report.pdf").string();
   reportbench::PdfAnswers answers(pdf);
   for (auto _ : state) {
-    const auto report = catalog::buildCatalogReport(first, options, columns.columns, measured);
+    const auto report = catalog::buildCatalogReport(first, options, lists, columns.columns, measured);
     if (printer.print(nullptr, *report) != platform::ui::PrintOutcome::Printed) state.SkipWithError("not printed");
   }
   state.counters["records"] = taken;

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
   if (catalog.status() != catalog::FileStatus::Usable || catalog.isEmpty()) return 1;
   platform::ui::Printer printer;
   catalog::ReportOptions options;
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   options.font = catalog::defaultReportFont(printer.resolution(), platform::ui::Printer::screenResolution());
-  const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+  const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
   const auto written = catalog::writeReportFile(dir + "/report.txt", [&](platform::ByteSink& sink) { return report->writeText(sink); });
   return written == catalog::ReportFileResult::Written ? 0 : 1;
 }

@@ -27,7 +27,6 @@ double secondsOf(Work work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   QuietNotices notices;
   catalog::CatalogFile catalog(notices);
   platform::NoProgress progress;

@@ -81,8 +81,6 @@ std::string travelled(std::string text, int field, const catalog::TextTransferOp
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  catalog::orderingSettings() = {};
-  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::On;
   // Separators and delimiters a user can choose: the given ones, or a byte typed in "Other".
   auto typed = [](std::uint8_t b) { return b >= 32 ? b : std::uint8_t{0}; };
   catalog::TextTransferOptions options;

@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   catalog::registerCatalogTypes();
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   PrintNotices notices;
   catalog::CatalogFile file(notices);
   file.startEmpty();

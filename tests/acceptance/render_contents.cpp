@@ -5,13 +5,15 @@
 #include <cstdlib>
 
 #include "catalog/app/MainFrame.h"
-#include "catalog/contents/BookDialog.h"
 #include "catalog/colors/ColorScheme.h"
+#include "catalog/contents/BookDialog.h"
 #include "catalog/data/CatalogTypes.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/session/CatalogSession.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/Picture.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/NoticeBox.h"
 
 namespace {
 
@@ -54,7 +56,6 @@ int main(int argc, char** argv) {
   platform::testing::testApplication();
   {
     PrintNotices notices;
-    catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
     catalog::CatalogFile file(notices);
     file.startEmpty();
     for (const Book& b : kBooks) {
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     }
     file.save();
   }
-  catalog::LoadColorScheme();
-  catalog::MainFrame frame;
+  platform::ui::MessageBoxNoticeSink notices;
+  catalog::CatalogSession session(notices);
+  catalog::MainFrame frame(session);
   frame.create();
   frame.show();
   frame.contents()->gotoLetter('D' - 'A');

@@ -1,9 +1,6 @@
 #include "catalog/app/CatalogApp.h"
 
 #include "catalog/app/Hotkeys.h"
-#include "catalog/colors/ColorScheme.h"
-#include "catalog/data/CatalogFile.h"
-#include "catalog/data/DataFileLock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDump.h"
 
@@ -17,28 +14,21 @@ CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
   installWindowDump("TOMEVOX_WINDOW_DUMP");
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
-  if (acquireSingleInstance(kName) && lockDataFile(platform::absolutePath(CatalogFile::defaultFileName()))) {
-    initFirstInstance();
-  }
+  firstInstance_ = acquireSingleInstance(kName) && session_.lockDataFile();
   startInstance();
 }
 
 CatalogApp::~CatalogApp() = default;
 
-void CatalogApp::initFirstInstance() {
-  firstInstance_ = true;
-  LoadColorScheme();
-}
-
 void CatalogApp::startInstance() {
   createMainWindow();
   if (!frame_) return;
-  installAccelerators(hotkeys(), frame_->contents());
+  application_.accelerators().install(hotkeys(), frame_->contents());
 }
 
 void CatalogApp::createMainWindow() {
   if (!firstInstance_) return;
-  frame_ = std::make_unique<MainFrame>(afterStart_);
+  frame_ = std::make_unique<MainFrame>(session_, afterStart_);
   application_.setMainWindow(frame_.get());
   // A polite end (SIGTERM, SIGHUP, SIGINT, logout) closes the frame as Alt+F4 does.
   application_.setPoliteEndHandler([frame = frame_.get()] { frame->endPolitely(); });
@@ -53,7 +43,7 @@ int CatalogApp::run() {
   }
   if (!frame_->exists()) return 0;
   application_.run();
-  installAccelerators({}, nullptr);
+  application_.accelerators().install({}, nullptr);
   return 0;
 }
 

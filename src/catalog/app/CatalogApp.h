@@ -1,12 +1,14 @@
-// The application object of tomevox: refuses to run a second copy, loads the colour
-// scheme, makes the main frame with the contents window and the accelerator table, and
-// runs the event loop until the frame is destroyed.
+// The application object of tomevox: refuses to run a second copy, holds the session of
+// the open catalogue, makes the main frame with the contents window and the accelerator
+// table, and runs the event loop until the frame is destroyed.
 #pragma once
 
 #include <memory>
 
 #include "catalog/app/MainFrame.h"
+#include "catalog/session/CatalogSession.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NoticeBox.h"
 
 namespace catalog {
 
@@ -21,13 +23,14 @@ class CatalogApp {
   int run();
 
  private:
-  void initFirstInstance();
   void startInstance();
   void createMainWindow();
 
   platform::ui::Application application_;
   AfterStart afterStart_;
   bool firstInstance_ = false;
+  platform::ui::MessageBoxNoticeSink notices_;
+  CatalogSession session_{notices_};
   std::unique_ptr<MainFrame> frame_;
 };
 

@@ -7,15 +7,15 @@ namespace catalog {
 
 using namespace platform::ui;
 
-MainFrame::MainFrame(AfterStart afterStart)
-    : FrameWindow("TOMEVOX"), closeWhenShown_(afterStart == AfterStart::Close) {}
+MainFrame::MainFrame(CatalogSession& open, AfterStart afterStart)
+    : FrameWindow("TOMEVOX"), open_(open), closeWhenShown_(afterStart == AfterStart::Close) {}
 
 MainFrame::~MainFrame() = default;
 
 void MainFrame::setUp() {
   FrameWindow::setUp();
   setIcon("ICON_1");
-  contents_ = std::make_unique<ContentsWindow>(*this);
+  contents_ = std::make_unique<ContentsWindow>(*this, open_);
   contents_->create();
   if (!contents_->exists()) {
     contents_.reset();

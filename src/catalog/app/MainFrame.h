@@ -15,7 +15,8 @@ enum class AfterStart { Stay, Close };
 
 class MainFrame : public platform::ui::FrameWindow {
  public:
-  explicit MainFrame(AfterStart afterStart = AfterStart::Stay);
+  // The frame of the contents window on `open`.
+  explicit MainFrame(CatalogSession& open, AfterStart afterStart = AfterStart::Stay);
   ~MainFrame() override;
 
   void setUp() override;
@@ -36,6 +37,7 @@ class MainFrame : public platform::ui::FrameWindow {
   // polite end).
   DetailsOutcome finishDetailsWindow();
 
+  CatalogSession& open_;
   std::unique_ptr<ContentsWindow> contents_;
   bool shown_ = false;  // set up, with the contents window on the screen
   bool closeWhenShown_;

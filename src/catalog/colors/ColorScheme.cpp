@@ -40,12 +40,6 @@ constexpr ElementInfo kElements[kColorElementCount] = {
     {"DW Window Background", 1},
 };
 
-ColorScheme defaultScheme() {
-  ColorScheme scheme{};
-  for (int i = 0; i < kColorElementCount; ++i) scheme[i] = kElements[i].defaultIndex;
-  return scheme;
-}
-
 constexpr std::int32_t kWhite = 0;
 
 }  // namespace
@@ -58,8 +52,9 @@ const char* displayNameOf(ColorElement element) { return kElements[static_cast<i
 
 std::int32_t defaultIndexOf(ColorElement element) { return kElements[static_cast<int>(element)].defaultIndex; }
 
-ColorScheme& colorScheme() {
-  static ColorScheme scheme = defaultScheme();
+ColorScheme defaultColorScheme() {
+  ColorScheme scheme{};
+  for (int i = 0; i < kColorElementCount; ++i) scheme[i] = kElements[i].defaultIndex;
   return scheme;
 }
 
@@ -79,14 +74,13 @@ ColorScheme decodeColorFile(std::span<const std::uint8_t> bytes) {
   return scheme;
 }
 
-void LoadColorScheme(platform::FileSystem& fs) {
-  if (const auto bytes = fs.readAll(kColorFileName)) colorScheme() = decodeColorFile(*bytes);
+void loadColorScheme(ColorScheme& scheme, const std::string& path, platform::FileSystem& fs) {
+  if (const auto bytes = fs.readAll(path)) scheme = decodeColorFile(*bytes);
 }
 
-void SaveColorScheme(platform::FileSystem& fs) {
-  const ColorScheme scheme = colorScheme();
+void saveColorScheme(const ColorScheme& scheme, const std::string& path, platform::FileSystem& fs) {
   const platform::SaveResult saved = platform::replaceFile(
-      kColorFileName, platform::Backup::None,
+      path, platform::Backup::None,
       [&](platform::ByteSink& sink) {
         platform::ByteWriter writer(sink);
         for (const std::int32_t index : scheme) writer.i32(index);
@@ -96,6 +90,8 @@ void SaveColorScheme(platform::FileSystem& fs) {
   (void)saved;  // a colour file that cannot be written is given up without a word
 }
 
-platform::Rgb ColorOf(ColorElement element) { return ColorPalette(colorScheme()[static_cast<int>(element)]); }
+platform::Rgb colorOf(const ColorScheme& scheme, ColorElement element) {
+  return ColorPalette(scheme[static_cast<std::size_t>(element)]);
+}
 
 }  // namespace catalog

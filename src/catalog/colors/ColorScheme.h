@@ -1,12 +1,13 @@
 // The colours the user chose for the contents and details windows: twenty elements, each
-// one of sixteen fixed palette colours, kept program-wide, read from `color.lst` at start
-// and written back at the end. Consumers never keep an index: they ask `ColorOf` each time
-// they make a brush or set a text colour.
+// one of sixteen fixed palette colours, kept with the open catalogue, read from `color.lst`
+// at start and written back at the end. Consumers never keep an index: they ask `colorOf`
+// each time they make a brush or set a text colour.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/base/FileSystem.h"
 #include "platform/base/Rgb.h"
@@ -52,23 +53,25 @@ std::int32_t defaultIndexOf(ColorElement element);
 // One palette index per element.
 using ColorScheme = std::array<std::int32_t, kColorElementCount>;
 
-// The program-wide scheme.
-ColorScheme& colorScheme();
+// Every element at its default index.
+ColorScheme defaultColorScheme();
 
 constexpr const char* kColorFileName = "color.lst";
 
-// Reads `color.lst` from the working directory into the program-wide scheme; a missing
-// file keeps the defaults, a short file makes the elements it does not hold wholly white,
-// an index outside the palette becomes that element's default.
-void LoadColorScheme(platform::FileSystem& fs = platform::FileSystem::host());
+// Reads the colour file at `path` into `scheme`; a missing file keeps what `scheme` holds,
+// a short file makes the elements it does not hold wholly white, an index outside the
+// palette becomes that element's default.
+void loadColorScheme(ColorScheme& scheme, const std::string& path = kColorFileName,
+                     platform::FileSystem& fs = platform::FileSystem::host());
 
-// Writes the program-wide scheme to `color.lst`, replacing it safely; silent on failure.
-void SaveColorScheme(platform::FileSystem& fs = platform::FileSystem::host());
+// Writes `scheme` to the colour file at `path`, replacing it safely; silent on failure.
+void saveColorScheme(const ColorScheme& scheme, const std::string& path = kColorFileName,
+                     platform::FileSystem& fs = platform::FileSystem::host());
 
-// The palette colour of an element in the program-wide scheme.
-platform::Rgb ColorOf(ColorElement element);
+// The palette colour of an element in `scheme`.
+platform::Rgb colorOf(const ColorScheme& scheme, ColorElement element);
 
-// The scheme `color.lst`'s bytes describe (the rules of LoadColorScheme).
+// The scheme `color.lst`'s bytes describe (the rules of loadColorScheme).
 ColorScheme decodeColorFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace catalog

@@ -67,9 +67,9 @@ class ColorsDialog::ReportingList : public ListBox {
 
 const DialogTemplate& colorsDialog() { return kTemplate; }
 
-ColorsDialog::ColorsDialog(Window& parent)
+ColorsDialog::ColorsDialog(Window& parent, const ColorScheme& current)
     : Dialog(&parent, kTemplate),
-      working_(colorScheme()),
+      working_(current),
       elements_(std::make_unique<ReportingList>(*this, colorsId::elements)),
       swatches_(std::make_unique<ReportingList>(*this, colorsId::swatches)),
       faces_(faceButtons(*this, {IDOK, IDCANCEL})) {}
@@ -100,7 +100,6 @@ void ColorsDialog::command(int id) {
   switch (id) {
     case IDOK:
       takeSelectedColour();
-      colorScheme() = working_;
       endDialog(IDOK);
       return;
     case colorsId::save:
@@ -179,9 +178,10 @@ bool ColorsDialog::drawItemEvent(DrawItemEvent& event) {
   return true;
 }
 
-bool changeColors(Window& parent) {
-  ColorsDialog dialog(parent);
-  return dialog.execute() == IDOK;
+std::optional<ColorScheme> chooseColors(Window& parent, const ColorScheme& current) {
+  ColorsDialog dialog(parent, current);
+  if (dialog.execute() != IDOK) return std::nullopt;
+  return dialog.working();
 }
 
 }  // namespace catalog

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "catalog/colors/ColorScheme.h"
 #include "platform/ui/Dialog.h"
@@ -31,7 +32,8 @@ inline constexpr int kSwatchHeight = 12;
 
 class ColorsDialog : public platform::ui::Dialog {
  public:
-  explicit ColorsDialog(platform::ui::Window& parent);
+  // Starts from `current`, which it leaves alone.
+  ColorsDialog(platform::ui::Window& parent, const ColorScheme& current);
   ~ColorsDialog() override;
 
   void setUp() override;
@@ -58,7 +60,7 @@ class ColorsDialog : public platform::ui::Dialog {
   std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
-// Runs the Colours dialog over `parent`; true when it ended with OK (the scheme changed).
-bool changeColors(platform::ui::Window& parent);
+// Runs the Colours dialog over `parent` on `current`; the scheme chosen with OK, or nothing.
+[[nodiscard]] std::optional<ColorScheme> chooseColors(platform::ui::Window& parent, const ColorScheme& current);
 
 }  // namespace catalog

@@ -5,26 +5,18 @@
 #include "catalog/contents/BookDialog.h"
 #include "catalog/controls/AboutDialog.h"
 #include "catalog/controls/HelpDialog.h"
-#include "catalog/data/Ordering.h"
-#include "catalog/data/DataFileLock.h"
-#include "catalog/data/PrintFieldSet.h"
-#include "catalog/data/Rescue.h"
 #include "catalog/details/ContentsSearch.h"
 #include "catalog/details/EntryDeletion.h"
 #include "catalog/details/SearchDialog.h"
-#include "catalog/details/SearchState.h"
-#include "catalog/lists/Filters.h"
 #include "catalog/lists/FiltersDialog.h"
-#include "catalog/lists/ListValues.h"
 #include "catalog/lists/ListsDialog.h"
-#include "catalog/lists/PickLists.h"
 #include "catalog/report/PrintJob.h"
 #include "catalog/textio/TextTransferCommands.h"
-#include "platform/base/RescueFolder.h"
 #include "platform/base/Windows1252.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpViewer.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/NoticeBox.h"
 #include "platform/ui/ProgramEnd.h"
 
 namespace catalog {
@@ -39,13 +31,6 @@ constexpr const char* kPageNotRead = "Could not read data from the current page!
 constexpr const char* kSaveFailed =
     "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
-platform::Notice loadRefusedNotice(const std::string& openFile) {
-  return {"The open catalogue could not be saved to " + platform::fromUtf8(openFile) +
-              ", so no other file was loaded: its unsaved records would have been lost.\r"
-              "Make room on the disk or allow writing to its folder, then choose Load again.",
-          "ERROR", platform::NoticeIcon::Exclamation, platform::NoticeOwner::MainWindow};
-}
-
 // The help dialog of a right click on the window itself.
 constexpr const char* kWindowHelp = "134";
 
@@ -57,17 +42,13 @@ std::string hiddenRecordsNote(int hidden) {
 
 }  // namespace
 
-ContentsWindow::ContentsWindow(Window& frame) : Dialog(&frame, bookDialog()) {
+ContentsWindow::ContentsWindow(Window& frame, CatalogSession& open) : Dialog(&frame, bookDialog()), open_(open) {
+  // The colours first: every part of the window is made in them.
+  open_.load();
   takeSchemeColours();
-  createBinder();
-  createCatalog();
-  catalog_->load();
-  // A file that could not be read leaves an empty catalogue under the same name; the
-  // catalogue keeps the unread file's bytes aside before it first saves over it.
-  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
-  resetSearch();
+  binder_ = std::make_unique<PageBinder>(*this, open_.colours());
+  binder_->commandButton(bookId::filters).help().setNote([this] { return hiddenRecordsNote(open_.hidden().count()); });
   createFindBox();
-  mergeListValues();
   letter_ = 'A';
 }
 
@@ -76,38 +57,20 @@ ContentsWindow::~ContentsWindow() {
   if (!saved_) (void)saveEverything();
   if (exists()) hide();
   binder_.reset();
-  catalog_.reset();
   spine_.reset();
   findBox_.reset();
-}
-
-void ContentsWindow::createBinder() {
-  binder_ = std::make_unique<PageBinder>(*this);
-  binder_->commandButton(bookId::filters).help().setNote([this] { return hiddenRecordsNote(hidden_.count()); });
-}
-
-void ContentsWindow::createCatalog() {
-  loadPickLists();
-  catalog_ = std::make_unique<CatalogFile>(notices_, Sorting::Sorted, platform::CaseMode::Insensitive);
-  CatalogFile::setKeyRange(fieldIndex(RecordField::title), fieldIndex(RecordField::title));
-  CatalogFile::setSerialTieBreak(SerialTieBreak::On);
-  CatalogFile::setPrintFieldSet(PrintFieldSet().set());
 }
 
 void ContentsWindow::createFindBox() {
   findBox_ = std::make_unique<FindBox>(*this, bookId::findBox, [this](const std::string& text) { incrementalFind(text); });
 }
 
-void ContentsWindow::mergeListValues() {
-  const MergeOutcome outcome = catalog::mergeListValues(*catalog_);
-  for (const ListKind kind : kListKinds)
-    if (outcome.refused[slotOf(kind)] > 0) notices_.notify(listFullNotice(kind));
-}
-
 void ContentsWindow::takeSchemeColours() {
-  colors_ = {ColorOf(ColorElement::TofCWindowBackground),
-             {ColorOf(ColorElement::TofCLabelsText), ColorOf(ColorElement::TofCLabelsBackground)},
-             ColorOf(ColorElement::TofCPages), ColorOf(ColorElement::TofCToolBar)};
+  const ColorScheme& scheme = open_.colours();
+  colors_ = {colorOf(scheme, ColorElement::TofCWindowBackground),
+             {colorOf(scheme, ColorElement::TofCLabelsText), colorOf(scheme, ColorElement::TofCLabelsBackground)},
+             colorOf(scheme, ColorElement::TofCPages),
+             colorOf(scheme, ColorElement::TofCToolBar)};
 }
 
 void ContentsWindow::setUp() {
@@ -121,11 +84,11 @@ void ContentsWindow::createSpine() { spine_ = placeSpine(*this, bookId::spine, b
 
 void ContentsWindow::updateCaption() {
   // The full path as the file system spells it: a name cut short could name another file.
-  parent()->setCaptionFromUtf8(platform::toUtf8(savedCaption_) + " - " + catalog_->fileName());
+  parent()->setCaptionFromUtf8(platform::toUtf8(savedCaption_) + " - " + catalog().fileName());
 }
 
 LetterCount ContentsWindow::letterCount() const {
-  return [this](char letter) { return catalog_->letter(letter).count(); };
+  return [this](char letter) { return catalog().letter(letter).count(); };
 }
 
 bool ContentsWindow::atLastPage() const { return catalog::atLastPage(position(), letterCount()); }
@@ -137,13 +100,13 @@ bool ContentsWindow::canPageDown() const {
 }
 
 void ContentsWindow::refreshPage() {
-  letter_ = catalog_->currentLetter();
+  letter_ = catalog().currentLetter();
   binder_->clearPage();
   if (highlightedCell_ >= 0) {
     binder_->colourCell(highlightedCell_, Highlight::No);
     highlightedCell_ = -1;
   }
-  if (firstIndex_ <= catalog_->current().count()) binder_->fillPage(*catalog_, firstIndex_);
+  if (firstIndex_ <= catalog().current().count()) binder_->fillPage(catalog(), firstIndex_);
   else firstIndex_ = 0;
   if (atFirstPage()) disableItem(bookId::pageUp);
   else enableItem(bookId::pageUp);
@@ -154,22 +117,23 @@ void ContentsWindow::refreshPage() {
   setItemText(bookId::leftHeading, heading);
   setItemText(bookId::rightHeading, heading);
   colourLetterButtons();
-  binder_->commandButton(bookId::filters).setLatched(hidden_.count() > 0);
+  binder_->commandButton(bookId::filters).setLatched(open_.hidden().count() > 0);
 }
 
 void ContentsWindow::colourLetterButtons() {
-  const ColorPair active{ColorOf(ColorElement::TofCLetterButtonActiveText),
-                         ColorOf(ColorElement::TofCLetterButtonActiveBackground)};
-  const ColorPair empty{ColorOf(ColorElement::TofCLetterButtonDisabledText),
-                        ColorOf(ColorElement::TofCLetterButtonDisabledBackground)};
+  const ColorScheme& scheme = open_.colours();
+  const ColorPair active{colorOf(scheme, ColorElement::TofCLetterButtonActiveText),
+                         colorOf(scheme, ColorElement::TofCLetterButtonActiveBackground)};
+  const ColorPair empty{colorOf(scheme, ColorElement::TofCLetterButtonDisabledText),
+                        colorOf(scheme, ColorElement::TofCLetterButtonDisabledBackground)};
   for (int i = 0; i < kLetterCount; ++i) {
-    const bool hasRecords = !catalog_->letter(static_cast<char>('A' + i)).empty();
+    const bool hasRecords = !catalog().letter(static_cast<char>('A' + i)).empty();
     sendPointer(binder_->letterButton(i), kSetButtonColors, hasRecords ? active : empty);
   }
 }
 
 bool ContentsWindow::commitPage() {
-  if (binder_->readPage(*catalog_, firstIndex_)) return true;
+  if (binder_->readPage(open_, firstIndex_)) return true;
   messageBox(this, "Not enough memory! Try closing other applications (if any)!", "ERROR",
              MB_OK | MB_ICONINFORMATION);
   return false;
@@ -184,7 +148,7 @@ int ContentsWindow::entryOfFocus() const {
 }
 
 void ContentsWindow::moveTo(PagePosition to) {
-  catalog_->setLetter(to.letter);
+  catalog().setLetter(to.letter);
   firstIndex_ = to.firstIndex;
   refreshPage();
 }
@@ -216,12 +180,12 @@ void ContentsWindow::incrementalFind(const std::string& text) {
     return;
   }
   (void)commitPage();  // a failed commit has said so; the find goes on over what is filed
-  resetSearch();
-  SearchState& search = searchState();
+  SearchState& search = open_.search();
+  resetSearch(search);
   int index = search.recIndex;
-  if (catalog_->findPrefix(text, search.fieldIndex, index)) {
+  if (catalog().findPrefix(text, search.fieldIndex, index)) {
     search.recIndex = index;
-    firstIndex_ = spreadOf(catalog_->currentLetter(), index).firstIndex;
+    firstIndex_ = spreadOf(catalog().currentLetter(), index).firstIndex;
     refreshPage();
     highlightedCell_ = PageBinder::kFieldsPerEntry * (index - firstIndex_);
     binder_->colourCell(highlightedCell_, Highlight::Yes);
@@ -239,8 +203,8 @@ void ContentsWindow::detailsOfFocusedEntry() {
 
 void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> match) {
   std::unique_ptr<CatalogRecord> record;
-  if (index < catalog_->current().count()) record = catalog_->takeRecord(index);
-  DetailsWindow details(*this, *catalog_, index, std::move(record));
+  if (index < catalog().current().count()) record = open_.takeRecord(index);
+  DetailsWindow details(*this, open_, index, std::move(record));
   if (match) details.selectMatchWhenShown(match->field, match->text);
   detailsWindow_ = &details;
   details.execute();
@@ -249,62 +213,58 @@ void ContentsWindow::openDetails(int index, std::optional<SearchMatchInDetails> 
 }
 
 void ContentsWindow::openSummary() {
-  summary_ = std::make_unique<SummaryDialog>(*this, *catalog_);
+  summary_ = std::make_unique<SummaryDialog>(*this, open_);
   summary_->create();
 }
 
 void ContentsWindow::searchRecords() {
   SearchScope scope = SearchScope::AllFields;
-  if (askSearch(*this, scope)) (void)searchFound(*this, scope);
+  if (askSearch(*this, open_.search(), scope)) (void)searchFound(*this, scope);
 }
 
 void ContentsWindow::printRecords() {
-  if (commitPage()) printCatalog(*this, *catalog_);
+  if (commitPage()) printCatalog(*this, open_);
 }
 
 void ContentsWindow::loadAnother() {
-  if (hidden_.active()) {
-    hidden_.restoreHidden(*catalog_);
+  // Opening another file shows every record of this one again first.
+  if (open_.hidden().active()) {
+    open_.showAllRecords();
     refreshPage();
   }
   const std::optional<std::string> name = openFileDialog(this, "*.dat");
   if (!name) return;
-  // Another copy works on that file: this one stays on its own.
-  if (!lockDataFile(platform::absolutePath(*name))) {
-    messageBox(this, kAlreadyRunning, "INFO", MB_OK | MB_ICONINFORMATION);
-    return;
-  }
   (void)commitPage();
-  catalog_->save();
-  // The catalogue in memory is the only copy of what could not be written: keep it.
-  if (catalog_->status() != FileStatus::Usable && !catalog_->isSafeToDrop()) {
-    (void)lockDataFile(catalog_->fileName());
-    notices_.notify(loadRefusedNotice(catalog_->fileName()));
-    return;
+  switch (open_.loadAnother(*name)) {
+    case LoadAnother::HeldElsewhere:
+      // Another copy works on that file: this one stays on its own.
+      messageBox(this, kAlreadyRunning, "INFO", MB_OK | MB_ICONINFORMATION);
+      return;
+    case LoadAnother::KeptOpen:
+      return;
+    case LoadAnother::Loaded:
+      break;
   }
-  catalog_->destroy();
-  catalog_->loadFrom(*name);
-  if (catalog_->status() != FileStatus::Usable) catalog_->startEmpty();
-  (void)lockDataFile(catalog_->fileName());  // back on the previous file when that one failed
-  catalog_->setLetter('A');
   firstIndex_ = 0;
   refreshPage();
   updateCaption();
-  mergeListValues();
 }
 
 void ContentsWindow::chooseAndApplyFilters() {
-  if (!chooseFilters(*this)) return;
+  const std::optional<FilterSelections> chosen = chooseFilters(*this, open_.lists());
+  if (!chosen) return;
   (void)commitPage();  // a failed commit has said so; the filter applies to what is filed
-  hidden_.hideFiltered(*catalog_, FilterSet());
+  open_.applyFilter(*chosen);
   firstIndex_ = 0;
   refreshPage();
 }
 
 void ContentsWindow::changeColours() {
-  if (!changeColors(*this)) return;
+  const std::optional<ColorScheme> chosen = chooseColors(*this, open_.colours());
+  if (!chosen) return;
+  open_.setColours(*chosen);
   takeSchemeColours();
-  binder_->takeSchemeColours();
+  binder_->takeSchemeColours(open_.colours());
   for (int cell = 0; cell < PageBinder::kCellCount; ++cell) binder_->colourCell(cell, Highlight::No);
   (void)commitPage();  // a failed commit has said so; the page shows what is filed
   refreshPage();
@@ -312,17 +272,12 @@ void ContentsWindow::changeColours() {
 }
 
 void ContentsWindow::exportRecords() {
-  if (commitPage()) exportCommand(*this, *catalog_);
+  if (commitPage()) exportCommand(*this, open_);
 }
 
 void ContentsWindow::importRecords() {
   if (!commitPage()) return;
-  importCommand(*this, *catalog_, [this] {
-    mergeListValues();
-    // Imported records that fail the applied filter are hidden like the rest.
-    if (hidden_.active()) hidden_.hideFiltered(*catalog_, FilterSet());
-    refreshPage();
-  });
+  importCommand(*this, open_, [this] { refreshPage(); });
 }
 
 void ContentsWindow::markEntry(int entry, EntryMark mark) {
@@ -366,27 +321,7 @@ bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {
 bool ContentsWindow::saveEverything() {
   // The summary and its chart go first: nothing is saved while a window shows it.
   if (SummaryDialog* summary = summaryDialog()) summary->close();
-  SaveColorScheme();
-  hidden_.restoreHidden(*catalog_);
-  const bool listsSaved = savePickLists();
-  catalog_->save();
-  const bool catalogueSaved = catalog_->status() == FileStatus::Usable;
-  if (!catalogueSaved || !listsSaved || recordsKeptForRescue() > 0) {
-    rescue({.catalogue = !catalogueSaved, .lists = !catalogueSaved || !listsSaved});
-  }
-  return catalogueSaved;
-}
-
-void ContentsWindow::rescue(RescueWhat what) {
-  const std::string folder = platform::makeRescueFolder("tomevox");
-  if (folder.empty()) {
-    notices_.notify(notRescuedNotice());
-    return;
-  }
-  // The lists are kept as well as can be; the records are what the notice is about.
-  if (what.lists) (void)savePickListsIn(folder);
-  const bool kept = writeRescueFiles(folder, what.catalogue ? catalog_.get() : nullptr);
-  notices_.notify(kept ? rescuedNotice(folder) : notRescuedNotice());
+  return open_.saveEverything();
 }
 
 void ContentsWindow::command(int id) {
@@ -403,7 +338,7 @@ void ContentsWindow::command(int id) {
     case bookId::exit: parent()->post(WM_CLOSE); break;
     case bookId::load: loadAnother(); break;
     case bookId::help: showHelp(this, "tomevox.hlp"); break;
-    case bookId::lists: runListsDialog(*this, *catalog_, hidden_); break;
+    case bookId::lists: runListsDialog(*this, open_); break;
     case bookId::filters: chooseAndApplyFilters(); break;
     case bookId::remove: deleteEntry(*this); break;
     case bookId::details: detailsOfFocusedEntry(); break;
@@ -438,9 +373,9 @@ Result ContentsWindow::userMessage(const UserMessage& message) {
       detailsOfFocusedEntry();
       return 0;
     case kDetailsOnMatch: {
-      const int index = searchState().recIndex;
-      if (index >= 0 && index < catalog_->current().count())
-        openDetails(index, SearchMatchInDetails{searchState().fieldIndex, message.object<const std::string>()});
+      const SearchState& search = open_.search();
+      if (search.recIndex >= 0 && search.recIndex < catalog().current().count())
+        openDetails(search.recIndex, SearchMatchInDetails{search.fieldIndex, message.object<const std::string>()});
       return 0;
     }
     case kCellLostFocus:

@@ -1,7 +1,7 @@
 // The contents window: the program's main screen, an open book whose two pages show
 // twelve entries (title, author, category) of one letter, with the letter buttons, the
-// paging buttons and the tool bar. It owns the catalogue for the whole run, loads it with
-// the pick lists at construction and saves everything when it is destroyed.
+// paging buttons and the tool bar. It shows the open catalogue's session for the whole run:
+// it has the session load at construction and save everything when it is destroyed.
 #pragma once
 
 #include <memory>
@@ -15,11 +15,10 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/ContentsPage.h"
 #include "catalog/details/DetailsWindow.h"
-#include "catalog/lists/HiddenRecords.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/summary/SummaryDialog.h"
 #include "platform/ui/ColorRequest.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/NoticeBox.h"
 
 namespace catalog {
 
@@ -31,11 +30,10 @@ struct SearchMatchInDetails {
 
 class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
  public:
-  // Builds the window object on "BOOK_DLG" inside `frame`, loads the pick lists and the
-  // data file; the widget itself is made by create().
-  explicit ContentsWindow(platform::ui::Window& frame);
-  // Saves the colour scheme, the pick lists and the catalogue, in that order, unless the
-  // close already did.
+  // Builds the window object on "BOOK_DLG" inside `frame` and has `open` load what it
+  // shows; the widget itself is made by create().
+  ContentsWindow(platform::ui::Window& frame, CatalogSession& open);
+  // Has the session save everything unless the close already did.
   ~ContentsWindow() override;
 
   // The frame's caption: what it was at set-up, " - ", and the data file's full path.
@@ -61,7 +59,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Saves the catalogue and opens another data file chosen in the open-file dialog.
   void loadAnother();
 
-  CatalogFile& catalog() override { return *catalog_; }
+  CatalogSession& session() override { return open_; }
+  CatalogFile& catalog() { return open_.catalog(); }
+  const CatalogFile& catalog() const { return open_.catalog(); }
   PageBinder& binder() { return *binder_; }
   int firstIndex() const override { return firstIndex_; }
   void setFirstIndex(int index) override { firstIndex_ = index; }
@@ -82,8 +82,8 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // The Summary dialog while it is open, else null.
   SummaryDialog* summaryDialog() const { return summary_ && summary_->exists() ? summary_.get() : nullptr; }
 
-  // Commits the page and saves everything; after a failed save the user may stay (never
-  // on a polite end).
+  // Commits the page and has the session save everything; after a failed save the user
+  // may stay (never on a polite end).
   bool canClose() override;
   void setUp() override;
   void command(int id) override;
@@ -93,26 +93,14 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
 
  private:
-  // The end of the run's saving: the colour scheme, the pick lists and the catalogue, in
-  // that order; what could not be stored goes to a rescue folder. False when the catalogue
-  // could not be saved in its own file.
+  // The session's end-of-run save, with nothing left showing the catalogue. False when the
+  // catalogue could not be saved in its own file.
   bool saveEverything();
   // A close question (Yes quits); never asked on a polite end, which always quits.
   bool quitAnyway(const char* question, unsigned icon);
-  struct RescueWhat {
-    bool catalogue;
-    bool lists;
-  };
-  // Writes what the end could not store into a new rescue folder, with the records kept
-  // for rescue, and says where.
-  void rescue(RescueWhat what);
-  void createBinder();
-  void createCatalog();
   void createFindBox();
   // Places the book spine over the gap between the two page panels.
   void createSpine();
-  // Adds the values the records use to the pick lists; a full list that refuses some says so.
-  void mergeListValues();
   // The Details button and a double-clicked cell: the focused entry's record, or a new one.
   void detailsOfFocusedEntry();
   void searchRecords();
@@ -130,13 +118,11 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void moveTo(PagePosition to);
   void colourLetterButtons();
 
-  platform::ui::MessageBoxNoticeSink notices_;
+  CatalogSession& open_;
   std::string savedCaption_;
   std::unique_ptr<PageBinder> binder_;
-  std::unique_ptr<CatalogFile> catalog_;
   std::unique_ptr<FindBox> findBox_;
   std::unique_ptr<BookSpine> spine_;
-  HiddenRecords hidden_;
   int firstIndex_ = 0;
   int lastFocusedCell_ = -1;
   int highlightedCell_ = -1;  // the cell the Find box highlighted, -1 for none

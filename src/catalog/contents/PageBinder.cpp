@@ -20,16 +20,17 @@ constexpr int kCommandButtons[] = {116, 121, 119, 112, 117, 113, 110, 111, 122,
 
 }  // namespace
 
-PageBinder::PageBinder(Dialog& owner) : owner_(owner) {
-  takeSchemeColours();
+PageBinder::PageBinder(Dialog& owner, const ColorScheme& scheme) : owner_(owner) {
+  takeSchemeColours(scheme);
   createCells();
-  createButtons();
+  createButtons({colorOf(scheme, ColorElement::TofCLetterButtonActiveText),
+                 colorOf(scheme, ColorElement::TofCLetterButtonActiveBackground)});
 }
 
 PageBinder::~PageBinder() = default;
 
-void PageBinder::takeSchemeColours() {
-  normalColours_ = {ColorOf(ColorElement::TofCFieldsText), ColorOf(ColorElement::TofCFieldsBackground)};
+void PageBinder::takeSchemeColours(const ColorScheme& scheme) {
+  normalColours_ = {colorOf(scheme, ColorElement::TofCFieldsText), colorOf(scheme, ColorElement::TofCFieldsBackground)};
 }
 
 void PageBinder::createCells() {
@@ -41,9 +42,9 @@ void PageBinder::createCells() {
   }
 }
 
-void PageBinder::createButtons() {
+void PageBinder::createButtons(const ColorPair& letterColours) {
   for (int i = 0; i < 26; ++i) {
-    letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i);
+    letterButtons_[i] = std::make_unique<LetterButton>(owner_, bookId::firstLetter + i, letterColours);
     letterButtons_[i]->help().setHelpId(bookId::firstLetter);  // one help dialog explains them all
   }
   for (const int id : kCommandButtons) commandButtons_.push_back(std::make_unique<HelpButton>(owner_, id));
@@ -81,7 +82,8 @@ void PageBinder::fillPage(const CatalogFile& catalog, int first) {
   }
 }
 
-bool PageBinder::readPage(CatalogFile& catalog, int first) {
+bool PageBinder::readPage(CatalogSession& open, int first) {
+  const CatalogFile& catalog = open.catalog();
   bool ok = true;
   // Records that change are taken out first and filed again afterwards, so the indexes of
   // the entries still to be read stay put while the page is walked.
@@ -92,7 +94,7 @@ bool PageBinder::readPage(CatalogFile& catalog, int first) {
     std::array<std::string, kFieldsPerEntry> texts;
     for (int f = 0; f < kFieldsPerEntry; ++f) texts[f] = cells_[e * kFieldsPerEntry + f]->text();
     if (index < catalog.current().count()) {
-      CatalogRecord& record = catalog.current().at(index);
+      const CatalogRecord& record = catalog.current().at(index);
       bool same = true;
       for (int f = 0; f < kFieldsPerEntry; ++f) same = same && record.field(f) == texts[f];
       if (same) {
@@ -101,7 +103,7 @@ bool PageBinder::readPage(CatalogFile& catalog, int first) {
       }
       std::array<std::string, kFieldsPerEntry> old;
       for (int f = 0; f < kFieldsPerEntry; ++f) old[f] = record.field(f);
-      auto taken = catalog.takeRecord(index);
+      auto taken = open.takeRecord(index);
       for (int f = 0; f < kFieldsPerEntry; ++f) taken->setField(f, texts[f]);
       refile.push_back(std::move(taken));
       previous.push_back(std::move(old));
@@ -113,12 +115,12 @@ bool PageBinder::readPage(CatalogFile& catalog, int first) {
     }
   }
   for (std::size_t i = 0; i < refile.size(); ++i) {
-    auto back = catalog.addRecord(std::move(refile[i]));
+    auto back = open.fileRecord(std::move(refile[i]));
     if (!back) continue;
     ok = false;
     // Its new letter is full: put the old texts back, where there is room again.
     for (int f = 0; f < kFieldsPerEntry; ++f) back->setField(f, previous[i][f]);
-    back = catalog.addRecord(std::move(back));
+    back = open.fileRecord(std::move(back));
   }
   return ok;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "catalog/colors/ColorScheme.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/controls/ContentsCell.h"
 #include "catalog/controls/LetterButton.h"
 #include "catalog/controls/HelpButton.h"
@@ -25,7 +27,8 @@ class PageBinder {
   static constexpr int kEntriesPerSpread = kCellCount / kFieldsPerEntry;
   static constexpr int kCellCapacity = 78;
 
-  explicit PageBinder(platform::ui::Dialog& owner);
+  // The cells and buttons of `owner`, in the colours of `scheme`.
+  PageBinder(platform::ui::Dialog& owner, const ColorScheme& scheme);
   ~PageBinder();
 
   // Colours all three cells of an entry, or one cell, in the highlight or normal colours.
@@ -41,7 +44,7 @@ class PageBinder {
   // its texts is left as it is, a changed one is re-filed with its new texts, a filled
   // empty entry becomes a new record. False when a changed record could not be re-filed
   // (its letter is full); it then keeps its old texts and place.
-  [[nodiscard]] bool readPage(CatalogFile& catalog, int first);
+  [[nodiscard]] bool readPage(CatalogSession& open, int first);
   void clearPage();
   // True when every entry's title cell has text.
   bool isPageFull() const;
@@ -49,8 +52,8 @@ class PageBinder {
   // The entry a cell id belongs to, or -1.
   int entryOfControl(int controlId) const;
 
-  // The normal colours come from the scheme; call again after it changed.
-  void takeSchemeColours();
+  // The normal colours come from `scheme`; call again after it changed.
+  void takeSchemeColours(const ColorScheme& scheme);
 
   ContentsCell& cell(int k) { return *cells_[k]; }
   LetterButton& letterButton(int letterIndex) { return *letterButtons_[letterIndex]; }
@@ -59,7 +62,7 @@ class PageBinder {
 
  private:
   void createCells();
-  void createButtons();
+  void createButtons(const ColorPair& letterColours);
 
   platform::ui::Dialog& owner_;
   std::vector<std::unique_ptr<ContentsCell>> cells_;

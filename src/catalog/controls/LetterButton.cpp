@@ -1,6 +1,5 @@
 #include "catalog/controls/LetterButton.h"
 
-#include "catalog/colors/ColorScheme.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PainterDeviceContext.h"
 
@@ -24,10 +23,8 @@ const LogFont& letterCaptionFont() {
   return font;
 }
 
-LetterButton::LetterButton(Dialog& parent, int id)
-    : Button(parent, id),
-      colors_{ColorOf(ColorElement::TofCLetterButtonActiveText), ColorOf(ColorElement::TofCLetterButtonActiveBackground)},
-      help_(id) {}
+LetterButton::LetterButton(Dialog& parent, int id, const ColorPair& colors)
+    : Button(parent, id), colors_(colors), help_(id) {}
 
 LetterButton::~LetterButton() = default;
 

@@ -15,7 +15,8 @@ namespace catalog {
 
 class LetterButton : public platform::ui::Button {
  public:
-  LetterButton(platform::ui::Dialog& parent, int id);
+  // Drawn in `colors` until kSetButtonColors gives others.
+  LetterButton(platform::ui::Dialog& parent, int id, const ColorPair& colors);
   ~LetterButton() override;
 
   void setUp() override;

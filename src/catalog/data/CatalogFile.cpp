@@ -48,9 +48,9 @@ bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 }  // namespace
 
 CatalogFile::CatalogFile(platform::NoticeSink& notices, Sorting sorting, platform::CaseMode caseMode,
-                         platform::FileSystem& fs)
-    : notices_(&notices), fs_(&fs), sorting_(sorting), fileName_(platform::absolutePath(defaultFileName())) {
-  orderingSettings().caseMode = caseMode;
+                         platform::FileSystem& fs, const std::string& fileName)
+    : notices_(&notices), fs_(&fs), sorting_(sorting), fileName_(platform::absolutePath(fileName)) {
+  ordering_.caseMode = caseMode;
 }
 
 CatalogFile::~CatalogFile() = default;
@@ -66,7 +66,8 @@ void CatalogFile::resetLetters() {
 std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRecord> record, int index) {
   if (!isValidRecord(record.get())) return nullptr;
   LetterCollection& to = letter(letterOf(*record));
-  return sorting_ == Sorting::Sorted ? to.insertSorted(std::move(record)) : to.insertAt(index, std::move(record));
+  if (sorting_ == Sorting::Sorted) return to.insertSorted(std::move(record), ordering_);
+  return to.insertAt(index, std::move(record));
 }
 
 bool CatalogFile::isValidRecord(const CatalogRecord* record) { return record && !record->title().empty(); }
@@ -162,7 +163,7 @@ void CatalogFile::save() {
     }
     keptAside = *aside;
   }
-  const OrderingSettings& order = orderingSettings();
+  const OrderingSettings& order = ordering_;
   const platform::Backup backup = keepOldBackup_ ? platform::Backup::KeepExisting : platform::Backup::Keep;
   const platform::SaveResult saved = platform::replaceFile(
       fileName_, backup,
@@ -185,7 +186,7 @@ void CatalogFile::save() {
 
 bool CatalogFile::isSafeToDrop() {
   if (isEmpty()) return true;
-  const OrderingSettings& order = orderingSettings();
+  const OrderingSettings& order = ordering_;
   platform::MemorySink wanted;
   if (!encodeDataFile(wanted, letters_, sorting_, order.keyFirst, order.keyLast)) return false;
   const auto stored = fs_->readAll(fileName_);
@@ -242,7 +243,7 @@ int CatalogFile::locate(const CatalogRecord* record) {
   if (record->title().empty()) return -1;
   const LetterCollection& l = current();
   for (int i = 0; i < l.count(); ++i)
-    if (compareRecords(l.at(i), *record) == 0) return i;
+    if (compareRecords(l.at(i), *record, ordering_) == 0) return i;
   return -1;
 }
 
@@ -252,7 +253,7 @@ void CatalogFile::resort(int first, int last) {
   // Records stay under the letter they are in: a record filed elsewhere by a foreign
   // file, or one without a title, is re-ordered with the rest rather than moved or lost.
   constexpr int kResortGrowthStep = 5;
-  for (LetterCollection& l : letters_) l.resort(kResortGrowthStep);
+  for (LetterCollection& l : letters_) l.resort(kResortGrowthStep, ordering_);
 }
 
 CatalogRecord* CatalogFile::firstRecord() {
@@ -264,15 +265,9 @@ CatalogRecord* CatalogFile::firstRecord() {
 }
 
 void CatalogFile::setKeyRange(int first, int last) {
-  orderingSettings().keyFirst = first;
-  orderingSettings().keyLast = last;
+  ordering_.keyFirst = first;
+  ordering_.keyLast = last;
 }
-
-void CatalogFile::setSerialTieBreak(SerialTieBreak tieBreak) { orderingSettings().serialTieBreak = tieBreak; }
-
-void CatalogFile::setPrintFieldSet(const PrintFieldSet& set) { printFieldSet() = set; }
-
-bool CatalogFile::isPrintField(int field) { return field >= 0 && field < kFieldCount && printFieldSet().test(field); }
 
 LetterCollection& CatalogFile::letter(char c) {
   assert(isLetter(c) && "letter outside A..Z");

@@ -1,6 +1,7 @@
 // The open catalogue: 26 letter collections 'A' to 'Z', the current letter, the data
-// file's name and the record held for pasting; walking, find and re-filing operations,
-// and loading and saving the data file. Messages for the user go to the NoticeSink the
+// file's name, the order its records are filed in, the fields chosen for printing and the
+// record held for pasting; walking, find and re-filing operations, and loading and saving
+// the data file. Messages for the user go to the NoticeSink the
 // catalogue was given, in the order they arise; nothing here throws or blocks on a window.
 #pragma once
 
@@ -29,11 +30,12 @@ enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 
 
 class CatalogFile {
  public:
-  // An empty, usable catalogue on "DATA.dat" in the current directory with 'A' current;
-  // sets the program-wide case mode.
+  // An empty, usable catalogue on data file `fileName` (by default "DATA.dat" in the
+  // current directory) with 'A' current, ordered by title with `caseMode`.
   explicit CatalogFile(platform::NoticeSink& notices, Sorting sorting = Sorting::Sorted,
                        platform::CaseMode caseMode = platform::CaseMode::Insensitive,
-                       platform::FileSystem& fs = platform::FileSystem::host());
+                       platform::FileSystem& fs = platform::FileSystem::host(),
+                       const std::string& fileName = defaultFileName());
   ~CatalogFile();
   CatalogFile(const CatalogFile&) = delete;
   CatalogFile& operator=(const CatalogFile&) = delete;
@@ -105,11 +107,13 @@ class CatalogFile {
   // current), or null with 'Z' current when the catalogue is empty.
   CatalogRecord* firstRecord();
 
-  // Program-wide settings the catalogue's order and printing read.
-  static void setKeyRange(int first, int last);
-  static void setSerialTieBreak(SerialTieBreak tieBreak);
-  static void setPrintFieldSet(const PrintFieldSet& set);
-  static bool isPrintField(int field);
+  // The order records are filed in; a load takes the key range its file stores.
+  const OrderingSettings& ordering() const { return ordering_; }
+  void setKeyRange(int first, int last);
+  void setSerialTieBreak(SerialTieBreak tieBreak) { ordering_.serialTieBreak = tieBreak; }
+  // The fields the print commands chose (all until one did).
+  void setPrintFieldSet(const PrintFieldSet& set) { printFields_ = set; }
+  bool isPrintField(int field) const { return field >= 0 && field < kFieldCount && printFields_.test(field); }
 
   // The collection of letter 'A'..'Z'.
   LetterCollection& letter(char letter);
@@ -144,6 +148,8 @@ class CatalogFile {
   platform::NoticeSink* notices_;
   platform::FileSystem* fs_;
   Sorting sorting_;
+  OrderingSettings ordering_;
+  PrintFieldSet printFields_ = PrintFieldSet().set();
   FileStatus status_ = FileStatus::Usable;
   std::string fileName_;
   char currentLetter_ = 'A';

@@ -6,18 +6,16 @@
 
 #include "catalog/data/FileImage.h"
 #include "catalog/data/LetterCollection.h"
-#include "catalog/data/Ordering.h"
 #include "catalog/data/RecordPool.h"
 
 namespace catalog {
 namespace {
 
-// The program-wide creation counter; never reset while the program runs.
+// Creation order across the process, which is what ties between equal keys fall back
+// to; never reset, so records of any catalogue compare by it alike.
 std::int32_t serialCounter = 0;
 
-std::int32_t takeSerial() {
-  return orderingSettings().serialTieBreak == SerialTieBreak::On ? ++serialCounter : 0;
-}
+std::int32_t takeSerial() { return ++serialCounter; }
 
 std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 

@@ -1,31 +1,17 @@
 #include "catalog/data/DataFileLock.h"
 
-#include <memory>
-
-#include "platform/base/FileLock.h"
-
 namespace catalog {
-namespace {
 
-struct Held {
-  std::string path;
-  std::unique_ptr<platform::FileLock> lock;
-};
+DataFileLock::DataFileLock() = default;
 
-Held& held() {
-  static Held lock;
-  return lock;
-}
+DataFileLock::~DataFileLock() = default;
 
-}  // namespace
-
-bool lockDataFile(const std::string& path) {
-  Held& current = held();
-  if (current.lock && current.path == path) return true;
+bool DataFileLock::lock(const std::string& path) {
+  if (lock_ && path_ == path) return true;
   std::unique_ptr<platform::FileLock> lock;
   if (platform::FileLock::tryLock(path, lock) == platform::FileLock::Outcome::HeldElsewhere) return false;
-  current.lock = std::move(lock);
-  current.path = path;
+  lock_ = std::move(lock);
+  path_ = path;
   return true;
 }
 

@@ -4,13 +4,28 @@
 // other's edits with its save.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/base/FileLock.h"
 
 namespace catalog {
 
-// Locks data file `path` for this copy and lets go of the one locked before; false, and
-// the previous lock kept, when another copy holds it. Where no lock can be had at all, the
-// program goes on without one.
-[[nodiscard]] bool lockDataFile(const std::string& path);
+class DataFileLock {
+ public:
+  DataFileLock();
+  ~DataFileLock();
+  DataFileLock(const DataFileLock&) = delete;
+  DataFileLock& operator=(const DataFileLock&) = delete;
+
+  // Locks data file `path` and lets go of the one locked before; false, and the previous
+  // lock kept, when another copy holds it. Where no lock can be had at all, the program
+  // goes on without one.
+  [[nodiscard]] bool lock(const std::string& path);
+
+ private:
+  std::string path_;
+  std::unique_ptr<platform::FileLock> lock_;
+};
 
 }  // namespace catalog

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <utility>
 
-#include "catalog/data/Ordering.h"
 
 namespace catalog {
 
@@ -27,14 +26,17 @@ void LetterCollection::grow() {
   capacity_ = std::min(limit_, std::max(capacity_, count()) + step);
 }
 
-std::unique_ptr<CatalogRecord> LetterCollection::insertSorted(std::unique_ptr<CatalogRecord> record) {
+std::unique_ptr<CatalogRecord> LetterCollection::insertSorted(std::unique_ptr<CatalogRecord> record,
+                                                              const OrderingSettings& order) {
   assert(record && "filing a null record");
-  const auto at = std::lower_bound(records_.begin(), records_.end(), record,
-                                   [](const auto& held, const auto& added) { return compareRecords(*held, *added) < 0; });
+  const auto at = std::lower_bound(records_.begin(), records_.end(), record, [&](const auto& held, const auto& added) {
+    return compareRecords(*held, *added, order) < 0;
+  });
   return insertAt(static_cast<int>(at - records_.begin()), std::move(record));
 }
 
-void LetterCollection::mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records) {
+void LetterCollection::mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records,
+                                   const OrderingSettings& order) {
   assert(static_cast<int>(records.size()) <= room() && "merged collection over its limit");
   const auto held = static_cast<std::ptrdiff_t>(records_.size());
   records_.reserve(records_.size() + records.size());
@@ -43,7 +45,7 @@ void LetterCollection::mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> r
     records_.push_back(std::move(record));
   }
   std::inplace_merge(records_.begin(), records_.begin() + held, records_.end(),
-                     [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
+                     [&](const auto& a, const auto& b) { return compareRecords(*a, *b, order) < 0; });
 }
 
 std::unique_ptr<CatalogRecord> LetterCollection::insertAt(int index, std::unique_ptr<CatalogRecord> record) {
@@ -75,9 +77,9 @@ void LetterCollection::clear() {
   ++changes_;
 }
 
-void LetterCollection::resort(int growthStep) {
+void LetterCollection::resort(int growthStep, const OrderingSettings& order) {
   std::stable_sort(records_.begin(), records_.end(),
-                   [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
+                   [&](const auto& a, const auto& b) { return compareRecords(*a, *b, order) < 0; });
   capacity_ = count();
   ++changes_;
   growthStep_ = growthStep;

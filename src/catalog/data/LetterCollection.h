@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/data/CatalogRecord.h"
+#include "catalog/data/Ordering.h"
 
 namespace catalog {
 
@@ -41,13 +42,14 @@ class LetterCollection {
   CatalogRecord& at(int index);
   const CatalogRecord& at(int index) const;
 
-  // Files `record` after every record that does not compare greater; gives it back
-  // untouched when the collection is full, else returns null.
-  [[nodiscard]] std::unique_ptr<CatalogRecord> insertSorted(std::unique_ptr<CatalogRecord> record);
+  // Files `record` after every record that does not compare greater under `order`; gives
+  // it back untouched when the collection is full, else returns null.
+  [[nodiscard]] std::unique_ptr<CatalogRecord> insertSorted(std::unique_ptr<CatalogRecord> record,
+                                                            const OrderingSettings& order);
   // Files many records at once, each after every held record that does not compare
   // greater, as insertSorted one by one would but in one pass; `records` are already in
-  // the catalogue's order and the caller has checked that they fit.
-  void mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records);
+  // that order and the caller has checked that they fit.
+  void mergeSorted(std::vector<std::unique_ptr<CatalogRecord>> records, const OrderingSettings& order);
   // Inserts at `index` (clamped to 0..count()); gives the record back when full.
   [[nodiscard]] std::unique_ptr<CatalogRecord> insertAt(int index, std::unique_ptr<CatalogRecord> record);
   // Takes the record at `index` out; the records after it move up by one.
@@ -57,9 +59,9 @@ class LetterCollection {
   // Destroys every record; capacity and growth step stay.
   void clear();
 
-  // Re-orders the records by compareRecords, keeping equal ones in their present order;
-  // the capacity becomes the count and the growth step `growthStep`.
-  void resort(int growthStep);
+  // Re-orders the records by `order`, keeping equal ones in their present order; the
+  // capacity becomes the count and the growth step `growthStep`.
+  void resort(int growthStep, const OrderingSettings& order);
   // Adds a record read from a file at the end, in file order; the caller has checked room.
   void appendLoaded(std::unique_ptr<CatalogRecord> record);
   // Takes every record out, in order; capacity and growth step stay.

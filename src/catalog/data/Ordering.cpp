@@ -2,13 +2,7 @@
 
 namespace catalog {
 
-OrderingSettings& orderingSettings() {
-  static OrderingSettings settings;
-  return settings;
-}
-
-int compareRecords(const CatalogRecord& a, const CatalogRecord& b) {
-  const OrderingSettings& s = orderingSettings();
+int compareRecords(const CatalogRecord& a, const CatalogRecord& b, const OrderingSettings& s) {
   int r = -1;
   for (int i = s.keyFirst; i <= s.keyLast; ++i) {
     // A record that lacks a key field sorts after one that has it; when `b` lacks it,

@@ -1,6 +1,6 @@
-// The order records are filed in and the letter they are filed under. One set of
-// settings holds for the whole run: which fields form the key, whether case matters,
-// and whether equal keys fall back to creation order (the serial number).
+// The order records are filed in and the letter they are filed under. Each catalogue
+// keeps its own settings: which fields form the key, whether case matters, and whether
+// equal keys fall back to creation order (the serial number).
 #pragma once
 
 #include "catalog/data/CatalogRecord.h"
@@ -14,14 +14,11 @@ struct OrderingSettings {
   int keyFirst = 0;  // first key field (RecordField index)
   int keyLast = 0;   // last key field, inclusive
   platform::CaseMode caseMode = platform::CaseMode::Insensitive;
-  SerialTieBreak serialTieBreak = SerialTieBreak::Off;
+  SerialTieBreak serialTieBreak = SerialTieBreak::On;
 };
 
-// The program-wide settings every comparison reads.
-OrderingSettings& orderingSettings();
-
-// -1, 0 or +1: `a` before, equal to or after `b` under the program-wide settings.
-int compareRecords(const CatalogRecord& a, const CatalogRecord& b);
+// -1, 0 or +1: `a` before, equal to or after `b` under `order`.
+int compareRecords(const CatalogRecord& a, const CatalogRecord& b, const OrderingSettings& order);
 
 // 'A'..'Z': the ASCII upper case of a title's first byte; anything else files under 'A'.
 char letterOfText(std::string_view title);

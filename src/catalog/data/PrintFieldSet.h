@@ -1,4 +1,4 @@
-// The fields chosen for printing: one set for the whole run, kept with the catalogue
+// The fields chosen for printing (bit i = field i is printed): kept with the catalogue
 // and set by the print commands. Initially every field is chosen.
 #pragma once
 
@@ -9,8 +9,5 @@
 namespace catalog {
 
 using PrintFieldSet = std::bitset<kFieldCount>;
-
-// The program-wide set (bit i = field i is printed).
-PrintFieldSet& printFieldSet();
 
 }  // namespace catalog

@@ -9,48 +9,41 @@
 namespace catalog {
 namespace {
 
-std::vector<std::unique_ptr<CatalogRecord>>& keptRecords() {
-  static std::vector<std::unique_ptr<CatalogRecord>> records;
-  return records;
-}
-
-bool writeDataFile(const std::string& path, const Letters& letters, Sorting sorting, platform::FileSystem& fs) {
-  const OrderingSettings& order = orderingSettings();
+bool writeDataFile(const std::string& path, const Letters& letters, Sorting sorting, const OrderingSettings& order,
+                   platform::FileSystem& fs) {
   return platform::replaceFile(
       path, platform::Backup::None,
       [&](platform::ByteSink& sink) { return encodeDataFile(sink, letters, sorting, order.keyFirst, order.keyLast); },
       fs) == platform::SaveResult::Saved;
 }
 
-// The kept records filed in sorted order under their letters; the few a full letter of the
-// rescue file would refuse stay kept.
-Letters lettersOfKept() {
+}  // namespace
+
+void KeptRecords::keep(std::unique_ptr<CatalogRecord> record) {
+  if (record) records_.push_back(std::move(record));
+}
+
+Letters KeptRecords::takeIntoLetters(const OrderingSettings& order) {
   Letters letters;
   std::vector<std::unique_ptr<CatalogRecord>> left;
-  for (std::unique_ptr<CatalogRecord>& record : keptRecords()) {
+  for (std::unique_ptr<CatalogRecord>& record : records_) {
     LetterCollection& to = letters[static_cast<std::size_t>(letterOf(*record) - 'A')];
-    if (auto refused = to.insertSorted(std::move(record))) left.push_back(std::move(refused));
+    if (auto refused = to.insertSorted(std::move(record), order)) left.push_back(std::move(refused));
   }
-  keptRecords() = std::move(left);
+  records_ = std::move(left);
   return letters;
 }
 
-}  // namespace
-
-void keepForRescue(std::unique_ptr<CatalogRecord> record) {
-  if (record) keptRecords().push_back(std::move(record));
-}
-
-int recordsKeptForRescue() { return static_cast<int>(keptRecords().size()); }
-
-bool writeRescueFiles(const std::string& folder, const CatalogFile* catalogue, platform::FileSystem& fs) {
+bool writeRescueFiles(const std::string& folder, const CatalogFile& catalogue, RescueCatalogue what,
+                      KeptRecords& kept, platform::FileSystem& fs) {
+  const OrderingSettings& order = catalogue.ordering();
   bool written = true;
-  if (catalogue != nullptr) {
-    written = writeDataFile(folder + "/" + kRescuedCatalogueName, catalogue->letters(), catalogue->sorting(), fs);
+  if (what == RescueCatalogue::Include) {
+    written = writeDataFile(folder + "/" + kRescuedCatalogueName, catalogue.letters(), catalogue.sorting(), order, fs);
   }
-  if (!keptRecords().empty()) {
-    const Letters letters = lettersOfKept();
-    written = writeDataFile(folder + "/" + kRescuedRecordsName, letters, Sorting::Sorted, fs) && written;
+  if (kept.count() > 0) {
+    const Letters letters = kept.takeIntoLetters(order);
+    written = writeDataFile(folder + "/" + kRescuedRecordsName, letters, Sorting::Sorted, order, fs) && written;
   }
   return written;
 }

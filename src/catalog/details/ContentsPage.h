@@ -1,5 +1,5 @@
 // What the contents window offers the search and the deletion that run on its pages: the
-// catalogue, the spread shown (the index of its first entry in the current letter), the
+// open catalogue's session, the spread shown (the index of its first entry in the current letter), the
 // focused entry, committing and refreshing the page, marking entries and matches, and
 // the questions and notices of its message boxes. The contents window implements it.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/details/Prompts.h"
+#include "catalog/session/CatalogSession.h"
 
 namespace catalog {
 
@@ -19,7 +20,8 @@ class ContentsPage : public Prompts {
   static constexpr int kEntriesPerSpread = 12;
   static constexpr int kFieldsPerEntry = 3;
 
-  virtual CatalogFile& catalog() = 0;
+  virtual CatalogSession& session() = 0;
+  CatalogFile& catalog() { return session().catalog(); }
   // Index, in the current letter, of the record shown in the spread's first entry.
   virtual int firstIndex() const = 0;
   virtual void setFirstIndex(int index) = 0;

@@ -21,15 +21,15 @@ bool searchFound(ContentsPage& page, SearchScope scope) {
   CatalogFile& catalog = page.catalog();
   const char notedLetter = catalog.currentLetter();
   const int notedFirst = page.firstIndex();
-  SearchState& s = searchState();
+  SearchState& s = page.session().search();
   if (s.text.empty()) {
     page.notify(noSearchTextNotice());
     return false;
   }
   (void)page.commitPage();  // a failed commit has said so; the search goes on over what is filed
 
-  if (!findNext(catalog, scope)) {
-    resetSearch();
+  if (!findNext(s, catalog, scope)) {
+    resetSearch(s);
     page.notify(searchEndNotice());
     catalog.setLetter(notedLetter);
     page.setFirstIndex(notedFirst);

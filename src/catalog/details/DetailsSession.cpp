@@ -1,19 +1,18 @@
 #include "catalog/details/DetailsSession.h"
 
 #include "catalog/data/Ordering.h"
-#include "catalog/data/Rescue.h"
 #include "catalog/details/DetailsMessages.h"
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 
-DetailsSession::DetailsSession(CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record,
+DetailsSession::DetailsSession(CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record,
                                DetailsView& view)
-    : catalog_(catalog),
+    : open_(open),
+      catalog_(open.catalog()),
       view_(view),
       record_(std::move(record)),
       recordIndex_(index),
-      openingLetter_(catalog.currentLetter()) {
+      openingLetter_(catalog_.currentLetter()) {
   if (record_) {
     makeBackup();
   } else {
@@ -24,8 +23,10 @@ DetailsSession::DetailsSession(CatalogFile& catalog, int index, std::unique_ptr<
 
 DetailsSession::~DetailsSession() {
   if (!finished_) (void)cancel();
-  // Still held: its letter refused it on the way out.
-  keepForRescue(std::move(record_));
+  // Still held: its letter refused it on the way out, or it has no title to be filed by.
+  open_.keepForRescue(std::move(record_));
+  // The record a Delete or Paste replaced on show leaves with the window.
+  open_.discardRecord(std::move(replaced_));
   catalog_.setLetter(openingLetter_);
 }
 
@@ -58,8 +59,8 @@ std::vector<ListKind> DetailsSession::mergePickValues(const RecordForm& form) {
   std::vector<ListKind> refused;
   for (const ListKind kind : kListKinds) {
     const std::string& text = form[fieldOfList(kind)];
-    if (text.empty() || pickList(kind).items.contains(text)) continue;
-    if (addPickValue(kind, text)) view_.pickValueAdded(kind, text);
+    if (text.empty() || open_.lists().list(kind).items.contains(text)) continue;
+    if (open_.addPickValue(kind, text)) view_.pickValueAdded(kind, text);
     else refused.push_back(kind);
   }
   return refused;
@@ -87,7 +88,7 @@ bool DetailsSession::leaveForFiling(const RecordForm& form) {
 }
 
 bool DetailsSession::fileOrKeep(std::unique_ptr<CatalogRecord> record) {
-  std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record));
+  std::unique_ptr<CatalogRecord> refused = open_.fileRecord(std::move(record));
   if (!refused) return true;
   const char letter = letterOf(*refused);
   record_ = std::move(refused);
@@ -106,7 +107,7 @@ bool DetailsSession::refileRecord() {
 }
 
 bool DetailsSession::replaceByFirstRecord() {
-  record_.reset();
+  open_.discardRecord(std::move(record_));
   if (catalog_.firstRecord() == nullptr) {
     recordIndex_ = -1;
     return false;
@@ -118,14 +119,14 @@ bool DetailsSession::replaceByFirstRecord() {
 }
 
 void DetailsSession::takeOut(int index) {
-  record_ = catalog_.takeRecord(index);
+  record_ = open_.takeRecord(index);
   isNew_ = false;
   makeBackup();
 }
 
 void DetailsSession::makeBackup() {
   backup_ = record_->copy();
-  replaced_.reset();
+  open_.discardRecord(std::move(replaced_));
 }
 
 Leaving DetailsSession::commit(const RecordForm& form) {
@@ -133,7 +134,7 @@ Leaving DetailsSession::commit(const RecordForm& form) {
     case Leave::Stay:
       return Leaving::StaysOpen;
     case Leave::WithoutRecord:
-      record_.reset();
+      open_.discardRecord(std::move(record_));
       finish();
       return Leaving::Closed;
     case Leave::WithRecord:
@@ -162,7 +163,7 @@ std::unique_ptr<CatalogRecord> DetailsSession::recordAsShown() {
 Leaving DetailsSession::cancel() {
   if (finished_) return Leaving::Closed;
   std::unique_ptr<CatalogRecord> shown = recordAsShown();
-  record_.reset();
+  open_.discardRecord(std::move(record_));
   if (shown && !fileOrKeep(std::move(shown))) {
     if (finished_) return Leaving::Closed;  // the program ended while the notice was up
     isNew_ = false;
@@ -177,16 +178,16 @@ void DetailsSession::finishForProgramEnd(const RecordForm& form) {
   if (finished_) return;
   finish();
   if (storeRecord(form)) {
-    std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(record_));
+    std::unique_ptr<CatalogRecord> refused = open_.fileRecord(std::move(record_));
     if (!refused) return;
     // The edit goes to the rescue file; the record as it was shown stays in its letter.
     view_.notify(letterFullNotice(letterOf(*refused)));
-    keepForRescue(std::move(refused));
+    open_.keepForRescue(std::move(refused));
   }
   if (std::unique_ptr<CatalogRecord> shown = recordAsShown()) {
-    if (std::unique_ptr<CatalogRecord> refused = catalog_.addRecord(std::move(shown))) {
+    if (std::unique_ptr<CatalogRecord> refused = open_.fileRecord(std::move(shown))) {
       view_.notify(letterFullNotice(letterOf(*refused)));
-      keepForRescue(std::move(refused));
+      open_.keepForRescue(std::move(refused));
     }
   }
 }
@@ -196,7 +197,7 @@ Shown DetailsSession::newRecord(const RecordForm& form) {
     case Leave::Stay:
       return Shown::Unchanged;
     case Leave::WithoutRecord:
-      record_.reset();
+      open_.discardRecord(std::move(record_));
       break;
     case Leave::WithRecord:
       if (!refileRecord()) return Shown::Unchanged;
@@ -205,7 +206,7 @@ Shown DetailsSession::newRecord(const RecordForm& form) {
   record_ = std::make_unique<CatalogRecord>();
   isNew_ = true;
   backup_.reset();
-  replaced_.reset();
+  open_.discardRecord(std::move(replaced_));
   return Shown::BlankTitle;
 }
 
@@ -227,7 +228,7 @@ Shown DetailsSession::deleteShown() {
 
 bool DetailsSession::copyRecord(const RecordForm& form) {
   if (finished_ || !storeRecord(form) || finished_) return false;
-  catalog_.setCopiedRecord(record_->copy());
+  open_.copyRecord(*record_);
   return true;
 }
 
@@ -242,7 +243,7 @@ Shown DetailsSession::pasteRecord() {
 }
 
 Shown DetailsSession::search(const RecordForm& form, SearchScope scope) {
-  SearchState& s = searchState();
+  SearchState& s = open_.search();
   if (finished_) return Shown::Unchanged;
   if (s.text.empty()) {
     view_.notify(noSearchTextNotice());
@@ -251,11 +252,11 @@ Shown DetailsSession::search(const RecordForm& form, SearchScope scope) {
   // Filed again first, so that the shown record is searched too.
   if (!leaveForFiling(form) || !refileRecord()) return Shown::Unchanged;
   const char refiledLetter = catalog_.currentLetter();
-  if (!findNext(catalog_, scope)) {
+  if (!findNext(s, catalog_, scope)) {
     catalog_.setLetter(refiledLetter);
-    resetSearch();
+    resetSearch(s);
     // The backup stays the one made when this record was first shown.
-    record_ = catalog_.takeRecord(recordIndex_);
+    record_ = open_.takeRecord(recordIndex_);
     isNew_ = false;
     view_.notify(searchEndNotice());
     return Shown::Record;

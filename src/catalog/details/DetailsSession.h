@@ -1,5 +1,5 @@
 // The record the details window shows and its way back into the catalogue, without the
-// window: while the window is open the shown record is in no letter and the session owns
+// window: while the window is open the shown record is in no letter and this session owns
 // it, with a copy of its texts as they were shown (the backup) that Cancel puts back. Stepping
 // files the shown record under its (possibly new) title and takes the next one out; every
 // way of leaving files the record, its backup, or drops a new one. A record is never lost
@@ -15,6 +15,7 @@
 #include "catalog/details/DetailsView.h"
 #include "catalog/details/RecordForm.h"
 #include "catalog/details/SearchState.h"
+#include "catalog/session/CatalogSession.h"
 
 namespace catalog {
 
@@ -45,11 +46,12 @@ struct SearchMatch {
 
 class DetailsSession {
  public:
-  // `record` was just taken out of position `index` of the current letter; null opens a
-  // new record (`index` is then where it would stand).
-  DetailsSession(CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record, DetailsView& view);
+  // `record` was just taken out of position `index` of the open catalogue's current letter;
+  // null opens a new record (`index` is then where it would stand).
+  DetailsSession(CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record, DetailsView& view);
   // A record still held (the window ended without OK or Cancel) is given back as Cancel
-  // gives it back. Every way out makes the letter current that was current at construction.
+  // gives it back; one that no letter takes then is kept for the rescue folder (one without
+  // a title is not). Every way out makes the letter current that was current at construction.
   ~DetailsSession();
   DetailsSession(const DetailsSession&) = delete;
   DetailsSession& operator=(const DetailsSession&) = delete;
@@ -124,6 +126,7 @@ class DetailsSession {
   // Files `record`; a record its letter refuses comes back to the session as the shown one.
   [[nodiscard]] bool fileOrKeep(std::unique_ptr<CatalogRecord> record);
 
+  CatalogSession& open_;
   CatalogFile& catalog_;
   DetailsView& view_;
   std::unique_ptr<CatalogRecord> record_;

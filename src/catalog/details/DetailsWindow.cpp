@@ -32,17 +32,19 @@ constexpr const char* kWindowHelp = "133";
 
 }  // namespace
 
-DetailsWindow::DetailsWindow(Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record)
-    : Dialog(&parent, detailDialog()),
-      colors_{ColorOf(ColorElement::DWWindowBackground),
-              {ColorOf(ColorElement::DWLabelsText), ColorOf(ColorElement::DWLabelsBackground)},
-              ColorOf(ColorElement::DWPages), ColorOf(ColorElement::DWToolBar)},
-      topLine_{ColorOf(ColorElement::DWTopLineText), ColorOf(ColorElement::DWTopLineBackground)},
-      otherFields_{ColorOf(ColorElement::DWOtherFieldsText), ColorOf(ColorElement::DWOtherFieldsBackground)} {
+DetailsWindow::DetailsWindow(Window& parent, CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record)
+    : Dialog(&parent, detailDialog()), open_(open) {
+  const ColorScheme& scheme = open.colours();
+  const auto colour = [&](ColorElement element) { return colorOf(scheme, element); };
+  colors_ = {colour(ColorElement::DWWindowBackground),
+             {colour(ColorElement::DWLabelsText), colour(ColorElement::DWLabelsBackground)},
+             colour(ColorElement::DWPages),
+             colour(ColorElement::DWToolBar)};
+  topLine_ = {colour(ColorElement::DWTopLineText), colour(ColorElement::DWTopLineBackground)};
+  otherFields_ = {colour(ColorElement::DWOtherFieldsText), colour(ColorElement::DWOtherFieldsBackground)};
   createFieldControls();
   createButtons();
-  session_ = std::make_unique<DetailsSession>(catalog, index, std::move(record), static_cast<DetailsView&>(*this));
-  dataFile_ = catalog.fileName();
+  session_ = std::make_unique<DetailsSession>(open, index, std::move(record), static_cast<DetailsView&>(*this));
 }
 
 DetailsWindow::~DetailsWindow() {
@@ -91,7 +93,7 @@ void DetailsWindow::createSpine() {
 void DetailsWindow::fillDropDowns() {
   for (const ListKind kind : kListKinds) {
     PickBox& box = *dropDowns_[static_cast<std::size_t>(slotOf(kind))];
-    for (const std::string& item : pickList(kind).items.texts()) box.addString(item);
+    for (const std::string& item : open_.lists().list(kind).items.texts()) box.addString(item);
   }
 }
 
@@ -220,7 +222,7 @@ void DetailsWindow::deleteShownRecord() {
 
 void DetailsWindow::searchRecords() {
   SearchScope scope = SearchScope::AllFields;
-  if (askSearch(*this, scope)) show(session_->search(readForm(), scope));
+  if (askSearch(*this, open_.search(), scope)) show(session_->search(readForm(), scope));
 }
 
 void DetailsWindow::openWindowMenu() {
@@ -259,8 +261,8 @@ void DetailsWindow::mouseDownEvent(const MouseEvent& event) {
 Result DetailsWindow::userMessage(const UserMessage& message) {
   if (message.number() != kDetailsOnMatch) return Dialog::userMessage(message);
   if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) {
-    fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(searchState().charPos,
-                                                                       static_cast<int>(matchText_->size()));
+    fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(open_.search().charPos,
+                                                                        static_cast<int>(matchText_->size()));
   }
   matchText_.reset();
   matchField_ = -1;
@@ -294,7 +296,7 @@ namespace catalog {
 
 void DetailsWindow::printShownRecord() {
   // What the controls show now, edits not yet confirmed included.
-  printRecord(*this, readForm().fields, dataFile_);
+  printRecord(*this, open_, readForm().fields);
 }
 
 }  // namespace catalog

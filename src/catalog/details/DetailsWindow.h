@@ -24,11 +24,11 @@ namespace catalog {
 
 class DetailsWindow : public platform::ui::Dialog, private DetailsView {
  public:
-  // `record` was just taken out of position `index` of the catalogue's current letter; null
+  // `record` was just taken out of position `index` of the open catalogue's current letter; null
   // opens a new record. Run it with execute(); the record is back in the catalogue (or
   // dropped, as the user chose) when execute() returns, and the letter current before is
   // current again.
-  DetailsWindow(platform::ui::Window& parent, CatalogFile& catalog, int index, std::unique_ptr<CatalogRecord> record);
+  DetailsWindow(platform::ui::Window& parent, CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record);
   ~DetailsWindow() override;
 
   // Once the window is shown, selects the search match in field `field`: the length of
@@ -81,8 +81,8 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   std::vector<FieldControl> fieldControls_;
   std::array<PickBox*, kListKindCount> dropDowns_{};
   std::unique_ptr<BookSpine> spine_;
+  CatalogSession& open_;
   std::unique_ptr<DetailsSession> session_;
-  std::string dataFile_;
   int matchField_ = -1;
   std::optional<std::string> matchText_;
 

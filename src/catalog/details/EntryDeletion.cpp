@@ -14,7 +14,7 @@ bool deleteEntry(ContentsPage& page) {
     if (page.commitPage()) {
       const int index = page.firstIndex() + entry;
       if (index < page.catalog().current().count()) {
-        page.catalog().takeRecord(index).reset();
+        page.session().deleteRecord(index);
         deleted = true;
       }
     }

@@ -40,7 +40,7 @@ constexpr platform::ui::DialogTemplate kSearchDialog{
 
 const platform::ui::DialogTemplate& searchDialog() { return kSearchDialog; }
 
-SearchDialog::SearchDialog(platform::ui::Window& owner)
+SearchDialog::SearchDialog(platform::ui::Window& owner, std::string lastText)
     : Dialog(&owner, kSearchDialog),
       textBox_(*this, kTextId, SearchState::kMaxText),
       allFields_(*this, kFirstScopeId),
@@ -48,13 +48,14 @@ SearchDialog::SearchDialog(platform::ui::Window& owner)
       author_(*this, kFirstScopeId + 2),
       subject_(*this, kFirstScopeId + 3),
       ok_(*this, IDOK),
-      cancel_(*this, IDCANCEL) {}
+      cancel_(*this, IDCANCEL),
+      lastText_(std::move(lastText)) {}
 
 SearchDialog::~SearchDialog() = default;
 
 void SearchDialog::setUp() {
   Dialog::setUp();
-  textBox_.setText(searchState().text);
+  textBox_.setText(lastText_);
   allFields_.check();
 }
 
@@ -70,10 +71,10 @@ void SearchDialog::command(int id) {
   Dialog::command(id);
 }
 
-bool askSearch(platform::ui::Window& owner, SearchScope& scope) {
-  SearchDialog dialog(owner);
+bool askSearch(platform::ui::Window& owner, SearchState& search, SearchScope& scope) {
+  SearchDialog dialog(owner, search.text);
   if (dialog.execute() != IDOK) return false;
-  takeSearchText(dialog.text());
+  takeSearchText(search, dialog.text());
   scope = dialog.scope();
   return true;
 }

@@ -16,7 +16,8 @@ const platform::ui::DialogTemplate& searchDialog();
 
 class SearchDialog : public platform::ui::Dialog {
  public:
-  explicit SearchDialog(platform::ui::Window& owner);
+  // Shows `lastText` in its box.
+  SearchDialog(platform::ui::Window& owner, std::string lastText);
   ~SearchDialog() override;
 
   // After an OK end: the text typed and the scope chosen.
@@ -30,12 +31,13 @@ class SearchDialog : public platform::ui::Dialog {
   platform::ui::Edit textBox_;
   platform::ui::RadioButton allFields_, title_, author_, subject_;
   HelpButton ok_, cancel_;
+  std::string lastText_;
   std::string text_;
   SearchScope scope_ = SearchScope::AllFields;
 };
 
-// Asks for the text and scope; on OK takes the text into the search state (a different
-// text starts the search over) and sets `scope`. False when the dialog was cancelled.
-[[nodiscard]] bool askSearch(platform::ui::Window& owner, SearchScope& scope);
+// Asks for the text and scope; on OK takes the text into `search` (a different text starts
+// the search over) and sets `scope`. False when the dialog was cancelled.
+[[nodiscard]] bool askSearch(platform::ui::Window& owner, SearchState& search, SearchScope& scope);
 
 }  // namespace catalog

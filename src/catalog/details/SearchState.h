@@ -1,4 +1,4 @@
-// The one search position both main windows share: the last text searched for and where
+// The search position both main windows share: the last text searched for and where
 // the next search starts (letter, record, field, character). A search goes on after the
 // last match in either window until the end of the catalogue; then it starts at 'A'.
 #pragma once
@@ -22,20 +22,17 @@ struct SearchState {
   int charPos = 0;
 };
 
-// The program-wide search position.
-SearchState& searchState();
-
 // Back to the start of 'A', title field; the text stays.
-void resetSearch();
+void resetSearch(SearchState& state);
 
 // Takes the text the Search dialog was confirmed with: a text that differs from the last
 // one, ASCII case aside, starts the search over at 'A' (a changed scope alone does not).
-void takeSearchText(std::string_view text);
+void takeSearchText(SearchState& state, std::string_view text);
 
 // Looks for the state's text from the state's position on, in the scope's field or in
 // all of them: the catalogue's current letter is first set to the state's letter. On a
 // match the match's letter is current and recIndex, fieldIndex and charPos give the
 // record, field and first character of the match (charPos is not advanced here).
-[[nodiscard]] bool findNext(CatalogFile& catalog, SearchScope scope);
+[[nodiscard]] bool findNext(SearchState& state, CatalogFile& catalog, SearchScope scope);
 
 }  // namespace catalog

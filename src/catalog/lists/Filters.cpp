@@ -1,6 +1,5 @@
 #include "catalog/lists/Filters.h"
 
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 namespace {
@@ -13,9 +12,9 @@ detail::TextSet setOf(const SortedTextList& texts) {
 
 }  // namespace
 
-FilterSet::FilterSet()
-    : selected_{setOf(pickList(ListKind::Authors).selected), setOf(pickList(ListKind::Categories).selected),
-                setOf(pickList(ListKind::Publishers).selected), setOf(pickList(ListKind::Location).selected)} {}
+FilterSet::FilterSet(const PickLists& lists)
+    : selected_{setOf(lists.list(ListKind::Authors).selected), setOf(lists.list(ListKind::Categories).selected),
+                setOf(lists.list(ListKind::Publishers).selected), setOf(lists.list(ListKind::Location).selected)} {}
 
 bool FilterSet::passes(const CatalogRecord& record) const {
   for (const ListKind kind : kListKinds) {

@@ -8,15 +8,16 @@
 
 #include "catalog/data/CatalogRecord.h"
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 #include "catalog/lists/TextSet.h"
 
 namespace catalog {
 
 class FilterSet {
  public:
-  // The program-wide selections as they are now, in sets fast to look up (a whole
-  // catalogue is tested at once).
-  FilterSet();
+  // The lists' selections as they are now, in sets fast to look up (a whole catalogue is
+  // tested at once).
+  explicit FilterSet(const PickLists& lists);
 
   bool passes(const CatalogRecord& record) const;
   bool operator()(const CatalogRecord& record) const { return passes(record); }

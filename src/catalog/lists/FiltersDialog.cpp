@@ -58,8 +58,9 @@ void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
 
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
 
-FiltersDialog::FiltersDialog(platform::ui::Window& parent)
+FiltersDialog::FiltersDialog(platform::ui::Window& parent, const PickLists& lists)
     : Dialog(&parent, kTemplate),
+      state_(lists),
       allItems_(*this, filtersId::allItems),
       selectedItems_(*this, filtersId::selectedItems),
       faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
@@ -104,7 +105,7 @@ void FiltersDialog::command(int id) {
       showHelpDialog(*this, "FILTERS_HLP");
       return;
     case IDOK:
-      state_.apply(selectedItems_.strings());
+      chosen_ = state_.finish(selectedItems_.strings());
       endDialog(IDOK);
       return;
     default:
@@ -129,9 +130,10 @@ void FiltersDialog::selectAllItems() {
   fill(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
 }
 
-bool chooseFilters(platform::ui::Window& parent) {
-  FiltersDialog dialog(parent);
-  return dialog.execute() == IDOK;
+std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists) {
+  FiltersDialog dialog(parent, lists);
+  if (dialog.execute() != IDOK) return std::nullopt;
+  return dialog.chosen();
 }
 
 }  // namespace catalog

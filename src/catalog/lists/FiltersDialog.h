@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "catalog/lists/FiltersDialogState.h"
 #include "catalog/controls/FaceButton.h"
@@ -29,11 +30,15 @@ inline constexpr int help = 998;
 
 class FiltersDialog : public platform::ui::Dialog {
  public:
-  explicit FiltersDialog(platform::ui::Window& parent);
+  // Starts from the selections of `lists`.
+  FiltersDialog(platform::ui::Window& parent, const PickLists& lists);
   ~FiltersDialog() override;
 
   void setUp() override;
   void command(int id) override;
+
+  // After OK: the selections the user confirmed.
+  const FilterSelections& chosen() const { return chosen_; }
 
  private:
   void fillBoxes(const std::vector<std::string>& selectedLines);
@@ -42,14 +47,15 @@ class FiltersDialog : public platform::ui::Dialog {
   void selectAllItems();
 
   FiltersDialogState state_;
+  FilterSelections chosen_;
   platform::ui::ListBox allItems_;
   platform::ui::ListBox selectedItems_;
   std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
   std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
-// Runs the Filters dialog modally over `parent`; true when it ended with OK (the program's
-// selections are the new ones, to be applied to the records).
-bool chooseFilters(platform::ui::Window& parent);
+// Runs the Filters dialog modally over `parent` on the selections of `lists`; the
+// selections confirmed with OK, to be applied to the records, or nothing.
+[[nodiscard]] std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists);
 
 }  // namespace catalog

@@ -6,11 +6,11 @@
 
 namespace catalog {
 
-FiltersDialogState::FiltersDialogState() {
-  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = pickList(kind).selected;
+FiltersDialogState::FiltersDialogState(const PickLists& lists) : lists_(lists) {
+  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = lists.list(kind).selected;
 }
 
-const std::vector<std::string>& FiltersDialogState::allItems() const { return pickList(shownKind_).items.texts(); }
+const std::vector<std::string>& FiltersDialogState::allItems() const { return lists_.list(shownKind_).items.texts(); }
 
 const std::vector<std::string>& FiltersDialogState::choose(ListKind kind, const std::vector<std::string>& selectedLines) {
   readBack(selectedLines);
@@ -29,9 +29,9 @@ std::vector<std::string> FiltersDialogState::selectAll(const std::vector<std::st
   return lines;
 }
 
-void FiltersDialogState::apply(const std::vector<std::string>& selectedLines) {
+const FilterSelections& FiltersDialogState::finish(const std::vector<std::string>& selectedLines) {
   readBack(selectedLines);
-  for (const ListKind kind : kListKinds) pickList(kind).selected = workingItems(kind);
+  return workingItems_;
 }
 
 void FiltersDialogState::readBack(const std::vector<std::string>& selectedLines) {

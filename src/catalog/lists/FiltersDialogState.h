@@ -1,5 +1,5 @@
 // What the Filters dialog decides, apart from its controls: its own copies of the four
-// filter selections (only OK gives them to the program), which list the two boxes show,
+// filter selections (only OK hands them on), which list the two boxes show,
 // and the rules of Add and Select All. The dialog passes the boxes' lines in and shows
 // what comes back, so every rule here is tested without windows.
 #pragma once
@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 #include "catalog/lists/SortedTextList.h"
 
 namespace catalog {
 
 class FiltersDialogState {
  public:
-  // Copies of the program-wide selections; Authors is shown.
-  FiltersDialogState();
+  // Copies of the lists' selections; Authors is shown.
+  explicit FiltersDialogState(const PickLists& lists);
 
   ListKind shownKind() const { return shownKind_; }
   const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
@@ -37,13 +38,14 @@ class FiltersDialogState {
   static std::vector<std::string> selectAll(const std::vector<std::string>& allLines);
 
   // OK while "Selected Items" holds `selectedLines`: the working selections of all four
-  // lists become the program-wide ones.
-  void apply(const std::vector<std::string>& selectedLines);
+  // lists, which become the filter.
+  const FilterSelections& finish(const std::vector<std::string>& selectedLines);
 
  private:
   void readBack(const std::vector<std::string>& selectedLines);
 
-  std::array<SortedTextList, kListKindCount> workingItems_;
+  const PickLists& lists_;
+  FilterSelections workingItems_;
   ListKind shownKind_ = ListKind::Authors;
 };
 

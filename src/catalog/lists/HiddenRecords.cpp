@@ -8,8 +8,11 @@
 namespace catalog {
 namespace {
 
-bool before(const std::unique_ptr<CatalogRecord>& a, const std::unique_ptr<CatalogRecord>& b) {
-  return compareRecords(*a, *b) < 0;
+// The catalogue's order between two held records.
+auto before(const OrderingSettings& order) {
+  return [&order](const std::unique_ptr<CatalogRecord>& a, const std::unique_ptr<CatalogRecord>& b) {
+    return compareRecords(*a, *b, order) < 0;
+  };
 }
 
 char letterAt(std::size_t slot) { return static_cast<char>('A' + slot); }
@@ -45,11 +48,12 @@ void HiddenRecords::hideFiltered(CatalogFile& catalog, const Filter& passes) {
 }
 
 void HiddenRecords::restoreHidden(CatalogFile& catalog) {
-  for (std::size_t slot = 0; slot < letters_.size(); ++slot) restoreLetter(catalog.letter(letterAt(slot)), letters_[slot]);
+  for (std::size_t slot = 0; slot < letters_.size(); ++slot)
+    restoreLetter(catalog.letter(letterAt(slot)), letters_[slot], catalog.ordering());
   active_ = false;
 }
 
-void HiddenRecords::restoreLetter(LetterCollection& letter, Letter& hidden) {
+void HiddenRecords::restoreLetter(LetterCollection& letter, Letter& hidden, const OrderingSettings& order) {
   if (hidden.records.empty()) return;
   const bool unchanged = letter.changes() == hidden.changesAfterHiding;
   Records shown = letter.takeAll();
@@ -62,12 +66,13 @@ void HiddenRecords::restoreLetter(LetterCollection& letter, Letter& hidden) {
     for (const bool wasHidden : hidden.hiddenAt) merged.push_back(std::move(wasHidden ? *nextHidden++ : *nextShown++));
   } else {
     // The order may have changed meanwhile too (a report sorted by author).
-    if (!std::is_sorted(hidden.records.begin(), hidden.records.end(), before))
-      std::stable_sort(hidden.records.begin(), hidden.records.end(), before);
+    const auto inOrder = before(order);
+    if (!std::is_sorted(hidden.records.begin(), hidden.records.end(), inOrder))
+      std::stable_sort(hidden.records.begin(), hidden.records.end(), inOrder);
     // Equal records keep the shown ones first, as filing one after another would.
     std::merge(std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()),
                std::make_move_iterator(hidden.records.begin()), std::make_move_iterator(hidden.records.end()),
-               std::back_inserter(merged), before);
+               std::back_inserter(merged), inOrder);
   }
   hidden.records.clear();
   hidden.hiddenAt.clear();

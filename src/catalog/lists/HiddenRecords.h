@@ -47,7 +47,7 @@ class HiddenRecords {
     std::vector<bool> hiddenAt;
     std::uint64_t changesAfterHiding = 0;
   };
-  void restoreLetter(LetterCollection& letter, Letter& hidden);
+  void restoreLetter(LetterCollection& letter, Letter& hidden, const OrderingSettings& order);
 
   std::array<Letter, kLetterCount> letters_;
   bool active_ = false;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "catalog/lists/PickLists.h"
 #include "catalog/lists/TextSet.h"
 
 namespace catalog {
@@ -37,10 +36,10 @@ struct NewValues {
 
 }  // namespace
 
-MergeOutcome mergeListValues(const CatalogFile& catalog) {
+MergeOutcome mergeListValues(const CatalogFile& catalog, PickLists& lists) {
   std::vector<NewValues> values;
   values.reserve(kListKindCount);
-  for (const ListKind kind : kListKinds) values.emplace_back(pickList(kind).items);
+  for (const ListKind kind : kListKinds) values.emplace_back(lists.list(kind).items);
 
   // One walk per list keeps a single list's table in the cache at a time.
   for (const ListKind kind : kListKinds) {
@@ -54,7 +53,7 @@ MergeOutcome mergeListValues(const CatalogFile& catalog) {
 
   MergeOutcome outcome;
   for (const ListKind kind : kListKinds) {
-    PickList& list = pickList(kind);
+    PickList& list = lists.list(kind);
     const std::vector<std::string_view>& fresh = values[slotOf(kind)].inOrder;
     const SortedTextList::BatchOutcome joined = list.items.insertAll(fresh);
     // The values are all new to `items`, so the ones that joined are the first ones.

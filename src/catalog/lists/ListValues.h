@@ -11,6 +11,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 
@@ -23,7 +24,7 @@ struct MergeOutcome {
 // Adds every non-empty value of each list's field that the list does not hold to its
 // `items` and `selected`, taking the values in catalogue order ('A' to 'Z', record by
 // record) while a list has room.
-MergeOutcome mergeListValues(const CatalogFile& catalog);
+MergeOutcome mergeListValues(const CatalogFile& catalog, PickLists& lists);
 
 // True when a filed or hidden record's field of that kind is exactly `text` (byte for byte,
 // case included); an empty text is never in use.

@@ -56,10 +56,10 @@ ListKind kindOfButton(int id) { return static_cast<ListKind>(id - listsId::first
 
 const platform::ui::DialogTemplate& categoriesDialog() { return kTemplate; }
 
-ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden)
+ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogSession& open)
     : Dialog(&parent, kTemplate),
-      catalog_(catalog),
-      hidden_(hidden),
+      open_(open),
+      state_(open.lists()),
       newItem_(*this, listsId::newItem, kNewItemCapacity),
       list_(*this, listsId::list),
       faces_(faceButtons(*this, {listsId::add, listsId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
@@ -92,7 +92,7 @@ void ListsDialog::command(int id) {
       showHelpDialog(*this, "LIST_HLP");
       return;
     case IDOK:
-      state_.apply(list_.strings());
+      open_.replacePickItems(state_.finish(list_.strings()));
       endDialog(IDOK);
       return;
     default:
@@ -126,7 +126,7 @@ void ListsDialog::addItem() {
 void ListsDialog::deleteItem() {
   const int line = list_.selectedIndex();
   const std::string text = line >= 0 ? list_.string(line) : std::string();
-  switch (state_.checkDeletion(catalog_, hidden_, text)) {
+  switch (state_.checkDeletion(open_.catalog(), open_.hidden(), text)) {
     case DeletionVerdict::Ignore:
       return;
     case DeletionVerdict::InUse:
@@ -142,7 +142,8 @@ void ListsDialog::deleteItem() {
       platform::ui::IDYES)
     return;
   list_.deleteString(line);
-  state_.deleteConfirmed(text);
+  // It leaves the filter selection at once, whichever button closes the dialog later.
+  open_.dropFromFilter(state_.chosenKind(), text);
   // The next line moves up into the deleted one's place, so Delete can go on down the list.
   if (list_.count() > 0) list_.setSelectedIndex(std::min(line, list_.count() - 1));
 }
@@ -152,8 +153,8 @@ void ListsDialog::refuse(const char* text) {
   platform::ui::messageBox(this, text, "WARNING", platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
 }
 
-void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden) {
-  ListsDialog dialog(parent, catalog, hidden);
+void runListsDialog(platform::ui::Window& parent, CatalogSession& open) {
+  ListsDialog dialog(parent, open);
   (void)dialog.execute();  // the lists changed or not; nobody needs to know which
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "catalog/data/CatalogFile.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/lists/ListsDialogState.h"
 #include "catalog/controls/FaceButton.h"
 #include "platform/ui/Button.h"
@@ -31,8 +31,9 @@ inline constexpr int help = 998;
 
 class ListsDialog : public platform::ui::Dialog {
  public:
-  // `hidden`: the records a filter hides, which keep the values they use from deletion.
-  ListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
+  // On the open catalogue's lists; the records a filter hides keep the values they use
+  // from deletion too.
+  ListsDialog(platform::ui::Window& parent, CatalogSession& open);
   ~ListsDialog() override;
 
   void setUp() override;
@@ -44,8 +45,7 @@ class ListsDialog : public platform::ui::Dialog {
   void deleteItem();
   void refuse(const char* text);
 
-  CatalogFile& catalog_;
-  const HiddenRecords& hidden_;
+  CatalogSession& open_;
   ListsDialogState state_;
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
@@ -54,6 +54,6 @@ class ListsDialog : public platform::ui::Dialog {
 };
 
 // Runs the Lists dialog modally over `parent` on the open catalogue.
-void runListsDialog(platform::ui::Window& parent, CatalogFile& catalog, const HiddenRecords& hidden);
+void runListsDialog(platform::ui::Window& parent, CatalogSession& open);
 
 }  // namespace catalog

@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "catalog/lists/ListValues.h"
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 namespace {
@@ -22,8 +21,8 @@ std::size_t distinctCount(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ListsDialogState::ListsDialogState() {
-  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = pickList(kind).items;
+ListsDialogState::ListsDialogState(const PickLists& lists) {
+  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = lists.list(kind).items;
 }
 
 const std::vector<std::string>& ListsDialogState::choose(ListKind kind, const std::vector<std::string>& lines) {
@@ -48,11 +47,9 @@ DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, cons
   return DeletionVerdict::Ask;
 }
 
-void ListsDialogState::deleteConfirmed(std::string_view text) const { pickList(chosenKind_).selected.remove(text); }
-
-void ListsDialogState::apply(const std::vector<std::string>& lines) {
+const ListItems& ListsDialogState::finish(const std::vector<std::string>& lines) {
   readBack(lines);
-  for (const ListKind kind : kListKinds) replaceItems(kind, workingItems(kind));
+  return workingItems_;
 }
 
 void ListsDialogState::readBack(const std::vector<std::string>& lines) {

@@ -1,6 +1,6 @@
 // What the Lists dialog decides, apart from its controls: its own copies of the four
-// lists' items (only OK gives them to the program-wide lists), which list the list box
-// shows, and the checks behind Add and Delete. The dialog passes the list box's lines in
+// lists' items (only OK hands them on), which list the list box shows, and the checks
+// behind Add and Delete. The dialog passes the list box's lines in
 // and shows what comes back, so every rule here is tested without windows.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/ListKind.h"
+#include "catalog/lists/PickLists.h"
 #include "catalog/lists/SortedTextList.h"
 
 namespace catalog {
@@ -31,8 +32,8 @@ enum class DeletionVerdict {
 
 class ListsDialogState {
  public:
-  // Copies of the program-wide items; Authors is shown and chosen.
-  ListsDialogState();
+  // Copies of the lists' items; Authors is shown and chosen.
+  explicit ListsDialogState(const PickLists& lists);
 
   ListKind shownKind() const { return shownKind_; }
   ListKind chosenKind() const { return chosenKind_; }
@@ -49,18 +50,14 @@ class ListsDialogState {
   // count as using it too.
   DeletionVerdict checkDeletion(const CatalogFile& catalog, const HiddenRecords& hidden, std::string_view text) const;
 
-  // The user confirmed deleting `text`: it leaves the chosen list's filter selection at
-  // once, whichever button closes the dialog later.
-  void deleteConfirmed(std::string_view text) const;
-
-  // OK while the list box holds `lines`: the working items become the program-wide items
-  // of all four lists; the filter selections stay as they are.
-  void apply(const std::vector<std::string>& lines);
+  // OK while the list box holds `lines`: the working items of all four lists, which
+  // become the lists' items (the filter selections stay as they are).
+  const ListItems& finish(const std::vector<std::string>& lines);
 
  private:
   void readBack(const std::vector<std::string>& lines);
 
-  std::array<SortedTextList, kListKindCount> workingItems_;
+  ListItems workingItems_;
   ListKind shownKind_ = ListKind::Authors;
   ListKind chosenKind_ = ListKind::Authors;
 };

@@ -10,13 +10,6 @@
 namespace catalog {
 namespace {
 
-std::array<PickList, kListKindCount>& allLists() {
-  static std::array<PickList, kListKindCount> lists = {
-      PickList{ListKind::Authors}, PickList{ListKind::Categories}, PickList{ListKind::Publishers},
-      PickList{ListKind::Location}};
-  return lists;
-}
-
 enum class ReadOutcome { Whole, Damaged };
 
 // The texts the list file holds, or an empty list when there is no file.
@@ -39,8 +32,8 @@ ReadOutcome addUnknown(SortedTextList& items) {
   return ReadOutcome::Damaged;
 }
 
-void loadPickList(PickList& list, platform::FileSystem& fs) {
-  const std::string name = list.listFileName();
+void loadPickList(PickList& list, const std::string& folder, platform::FileSystem& fs) {
+  const std::string name = pathInFolder(folder, list.listFileName());
   const ReadOutcome read = readListFile(name, list.items, fs);
   const ReadOutcome completed = addUnknown(list.items);
   list.fileSave = ListFileSave::Replace;
@@ -64,39 +57,41 @@ bool writeListFile(const PickList& list, const std::string& path, platform::File
 
 }  // namespace
 
-PickList& pickList(ListKind kind) { return allLists()[static_cast<std::size_t>(slotOf(kind))]; }
-
-void loadPickLists(platform::FileSystem& fs) {
-  for (const ListKind kind : kListKinds) loadPickList(pickList(kind), fs);
+std::string pathInFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
 }
 
-bool savePickLists(platform::FileSystem& fs) {
+PickLists::PickLists()
+    : lists_{PickList{ListKind::Authors}, PickList{ListKind::Categories}, PickList{ListKind::Publishers},
+             PickList{ListKind::Location}} {}
+
+void PickLists::load(const std::string& folder, platform::FileSystem& fs) {
+  for (PickList& list : lists_) loadPickList(list, folder, fs);
+}
+
+bool PickLists::save(const std::string& folder, platform::FileSystem& fs) {
   bool saved = true;
-  for (const ListKind kind : kListKinds) {
-    const PickList& list = pickList(kind);
+  for (const PickList& list : lists_) {
     if (list.fileSave == ListFileSave::Skip) continue;
-    saved = writeListFile(list, list.listFileName(), fs) && saved;
+    saved = writeListFile(list, pathInFolder(folder, list.listFileName()), fs) && saved;
   }
   return saved;
 }
 
-bool savePickListsIn(const std::string& folder, platform::FileSystem& fs) {
+bool PickLists::saveCopyIn(const std::string& folder, platform::FileSystem& fs) const {
   bool saved = true;
-  for (const ListKind kind : kListKinds) {
-    const PickList& list = pickList(kind);
-    saved = writeListFile(list, folder + "/" + list.listFileName(), fs) && saved;
-  }
+  for (const PickList& list : lists_) saved = writeListFile(list, folder + "/" + list.listFileName(), fs) && saved;
   return saved;
 }
 
-bool addPickValue(ListKind kind, std::string_view text) {
+bool PickLists::add(ListKind kind, std::string_view text) {
   if (text.empty()) return true;
-  PickList& list = pickList(kind);
-  switch (list.items.insert(text)) {
+  PickList& to = list(kind);
+  switch (to.items.insert(text)) {
     case SortedTextList::Insertion::Full:
       return false;
     case SortedTextList::Insertion::Added:
-      list.selected.insert(text);
+      to.selected.insert(text);
       return true;
     case SortedTextList::Insertion::AlreadyThere:
       return true;
@@ -104,9 +99,9 @@ bool addPickValue(ListKind kind, std::string_view text) {
   return true;
 }
 
-void replaceItems(ListKind kind, const SortedTextList& texts) {
+void PickLists::replaceItems(ListKind kind, const SortedTextList& texts) {
   assert(texts.contains(kUnknownValue) && "every pick list holds \"Unknown\"");
-  pickList(kind).items = texts;
+  list(kind).items = texts;
 }
 
 platform::Notice listFullNotice(ListKind kind) {

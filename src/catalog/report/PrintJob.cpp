@@ -22,13 +22,6 @@ using platform::ui::MB_YESNO;
 
 using BuildStep = std::function<std::unique_ptr<ReportPrintout>(const RowsMeasure&)>;
 
-// Confirmed options become the program's: the printed fields and the orientation too.
-void adopt(const ReportOptions& options) {
-  reportOptions() = options;
-  CatalogFile::setPrintFieldSet(options.fieldSet());
-  portraitOrientation() = options.isSet(kPortraitWord);
-}
-
 // A name a report may be written under: not one of the program's files, and an existing
 // file only when the user agrees to replace it.
 bool acceptReportFile(platform::ui::Window& window, const std::string& name, const std::string& dataFile) {
@@ -50,20 +43,28 @@ void writeTextFile(platform::ui::Window& window, const std::string& name, const 
   }
 }
 
-void runPrintJob(platform::ui::Window& window, const std::string& dataFile, const BuildStep& build) {
+void runPrintJob(platform::ui::Window& window, const CatalogSession& open, const BuildStep& build) {
   platform::ui::Printer printer;
-  (void)printer.setOrientation(portraitOrientation() ? platform::ui::Orientation::Portrait
-                                                     : platform::ui::Orientation::Landscape);
   std::unique_ptr<ReportPrintout> report;
   {
-    const auto dc = printer.measuringContext();
-    dc->selectFont(reportOptions().font);
+    const PrintSettings& settings = open.printSettings();
+    const auto dc = measuringContextFor(printer, settings, settings.options.font);
     report = build(RowsMeasure{measureCharWidths(*dc), dc->deviceCaps().area.width});
   }
-  sendReport(window, printer, *report, dataFile);
+  sendReport(window, printer, *report, open.catalog().fileName());
 }
 
 }  // namespace
+
+std::unique_ptr<platform::ui::DeviceContext> measuringContextFor(platform::ui::Printer& printer,
+                                                                const PrintSettings& settings,
+                                                                const platform::ui::LogFont& font) {
+  (void)printer.setOrientation(settings.portrait ? platform::ui::Orientation::Portrait
+                                                 : platform::ui::Orientation::Landscape);
+  std::unique_ptr<platform::ui::DeviceContext> dc = printer.measuringContext();
+  dc->selectFont(font);
+  return dc;
+}
 
 void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
                 const std::string& dataFile) {
@@ -84,23 +85,23 @@ void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, Rep
   }
 }
 
-void printCatalog(platform::ui::Window& window, const CatalogFile& catalog) {
-  PrintOptionsDialog dialog(window, PrintMode::Catalog);
+void printCatalog(platform::ui::Window& window, CatalogSession& open) {
+  PrintOptionsDialog dialog(window, PrintMode::Catalog, open.printSettings());
   if (dialog.execute() != platform::ui::IDOK) return;
-  adopt(dialog.options());
+  open.adoptPrintOptions(dialog.options());
   const ReportColumns columns = dialog.columns();
-  runPrintJob(window, catalog.fileName(), [&](const RowsMeasure& measure) {
-    return buildCatalogReport(catalog.letters(), reportOptions(), columns, measure);
+  runPrintJob(window, open, [&](const RowsMeasure& measure) {
+    return buildCatalogReport(open.catalog().letters(), open.printSettings().options, open.lists(), columns, measure);
   });
 }
 
-void printRecord(platform::ui::Window& window, const RecordValues& values, const std::string& dataFile) {
-  PrintOptionsDialog dialog(window, PrintMode::SingleRecord);
+void printRecord(platform::ui::Window& window, CatalogSession& open, const RecordValues& values) {
+  PrintOptionsDialog dialog(window, PrintMode::SingleRecord, open.printSettings());
   if (dialog.execute() != platform::ui::IDOK) return;
-  adopt(dialog.options());
+  open.adoptPrintOptions(dialog.options());
   const ReportColumns columns = dialog.columns();
-  runPrintJob(window, dataFile, [&](const RowsMeasure& measure) {
-    return buildRecordReport(values, reportOptions(), columns, measure);
+  runPrintJob(window, open, [&](const RowsMeasure& measure) {
+    return buildRecordReport(values, open.printSettings().options, columns, measure);
   });
 }
 

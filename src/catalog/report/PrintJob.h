@@ -1,7 +1,7 @@
 // A print job from the windows: the options confirmed in Print Options, the report built
 // for the printer it will go to, then the target the user picks: the printer (a PDF file
 // when none is set up), a text file, or the preview, from which it can still be printed.
-// Only the confirmed options outlive the job.
+// Only the confirmed options outlive the job, kept by the open catalogue's session.
 #pragma once
 
 #include <string>
@@ -9,16 +9,24 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/report/ReportBody.h"
 #include "catalog/report/ReportPrintout.h"
+#include "catalog/session/CatalogSession.h"
+#include "platform/ui/DeviceContext.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/Window.h"
 
 namespace catalog {
 
-// The contents window's Print: every displayed record of `catalog`.
-void printCatalog(platform::ui::Window& window, const CatalogFile& catalog);
-// The details window's Print: the values its controls show now; `dataFile` is the open
-// catalogue's file, which a report may not replace.
-void printRecord(platform::ui::Window& window, const RecordValues& values, const std::string& dataFile);
+// The contents window's Print: every displayed record of the open catalogue.
+void printCatalog(platform::ui::Window& window, CatalogSession& open);
+// The details window's Print: the values its controls show now (a report may not replace
+// the open catalogue's file).
+void printRecord(platform::ui::Window& window, CatalogSession& open, const RecordValues& values);
+
+// Turns `printer` to the orientation the print commands keep and gives a context that
+// measures text on it in `font`: how every printed report is laid out.
+[[nodiscard]] std::unique_ptr<platform::ui::DeviceContext> measuringContextFor(platform::ui::Printer& printer,
+                                                                              const PrintSettings& settings,
+                                                                              const platform::ui::LogFont& font);
 
 // Sends `report`, made for `printer`, where the user chooses in the report target dialog
 // owned by `owner`. A file target is never one of the program's own files (`dataFile` is

@@ -95,18 +95,19 @@ int printerHeightOf(int screenHeight, int printerDpi, int screenDpi) {
   return screenDpi > 0 ? screenHeight * printerDpi / screenDpi : screenHeight;
 }
 
-PrintOptionsDialog::PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode)
+PrintOptionsDialog::PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode, PrintSettings& settings)
     : Dialog(&parent, kTemplate),
       mode_(mode),
-      options_(reportOptions()),
-      form_(reportOptions().words, mode == PrintMode::SingleRecord),
+      settings_(settings),
+      options_(settings.options),
+      form_(settings.options.words, mode == PrintMode::SingleRecord),
       groupList_(*this, printOptionsId::groupBy),
       orderList_(*this, printOptionsId::orderBy),
       faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {
   // Every dialog starts from the default font; a chosen one lasts for its report only.
   options_.font = defaultReportFont(printer_.resolution(), platform::ui::Printer::screenResolution());
-  reportOptions().font = options_.font;
-  (void)printer_.setOrientation(portraitOrientation() ? Orientation::Portrait : Orientation::Landscape);
+  settings_.options.font = options_.font;
+  (void)printer_.setOrientation(settings_.portrait ? Orientation::Portrait : Orientation::Landscape);
   for (int w = 0; w < kOptionWordCount; ++w) {
     const int id = kOptionControlIds[static_cast<std::size_t>(w)];
     boxes_[static_cast<std::size_t>(w)] = isRadio(w) ? std::make_unique<platform::ui::RadioButton>(*this, id)
@@ -160,7 +161,7 @@ void PrintOptionsDialog::readBox(int word) {
 }
 
 void PrintOptionsDialog::setOrientation(Orientation orientation) {
-  if (printer_.setOrientation(orientation)) portraitOrientation() = orientation == Orientation::Portrait;
+  if (printer_.setOrientation(orientation)) settings_.portrait = orientation == Orientation::Portrait;
 }
 
 void PrintOptionsDialog::command(int id) {

@@ -32,7 +32,9 @@ const platform::ui::DialogTemplate& printOptionsDialog();
 
 class PrintOptionsDialog : public platform::ui::Dialog {
  public:
-  PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode);
+  // Starts from `settings`' options; an orientation the printer takes while the dialog is
+  // open becomes the settings' at once.
+  PrintOptionsDialog(platform::ui::Window& parent, PrintMode mode, PrintSettings& settings);
   ~PrintOptionsDialog() override;
 
   void setUp() override;
@@ -55,6 +57,7 @@ class PrintOptionsDialog : public platform::ui::Dialog {
   bool confirm();
 
   PrintMode mode_;
+  PrintSettings& settings_;
   platform::ui::Printer printer_;
   ReportOptions options_;
   PrintOptionsForm form_;

@@ -1,14 +1,13 @@
 #include "catalog/report/ReportBuild.h"
 
-#include "catalog/lists/PickLists.h"
 
 namespace catalog {
 namespace {
 
 // The pick list whose items head the groups of `field`.
-const SortedTextList* groupItemsOf(int field) {
+const SortedTextList* groupItemsOf(const PickLists& lists, int field) {
   for (ListKind kind : kListKinds) {
-    if (fieldIndex(fieldOfList(kind)) == field) return &pickList(kind).items;
+    if (fieldIndex(fieldOfList(kind)) == field) return &lists.list(kind).items;
   }
   return nullptr;
 }
@@ -16,8 +15,9 @@ const SortedTextList* groupItemsOf(int field) {
 }  // namespace
 
 std::unique_ptr<ReportPrintout> buildCatalogReport(const Letters& letters, const ReportOptions& options,
-                                                   const ReportColumns& columns, const RowsMeasure& measure) {
-  const SortedTextList* items = options.groupBy >= 0 ? groupItemsOf(options.groupBy) : nullptr;
+                                                   const PickLists& lists, const ReportColumns& columns,
+                                                   const RowsMeasure& measure) {
+  const SortedTextList* items = options.groupBy >= 0 ? groupItemsOf(lists, options.groupBy) : nullptr;
   const int groupField = items != nullptr ? options.groupBy : -1;
   ReportRecords records = collectReportRecords(
       letters, groupField, options.orderBy,

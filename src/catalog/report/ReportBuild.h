@@ -6,13 +6,16 @@
 #include <memory>
 
 #include "catalog/data/LetterCollection.h"
+#include "catalog/lists/PickLists.h"
 #include "catalog/report/ReportPrintout.h"
 
 namespace catalog {
 
-// `columns` are those the options' width test gave (used in the columns layout only).
+// `columns` are those the options' width test gave (used in the columns layout only); the
+// groups are headed by the items of the grouping field's list in `lists`.
 std::unique_ptr<ReportPrintout> buildCatalogReport(const Letters& letters, const ReportOptions& options,
-                                                   const ReportColumns& columns, const RowsMeasure& measure);
+                                                   const PickLists& lists, const ReportColumns& columns,
+                                                   const RowsMeasure& measure);
 std::unique_ptr<ReportPrintout> buildRecordReport(const RecordValues& values, const ReportOptions& options,
                                                   const ReportColumns& columns, const RowsMeasure& measure);
 

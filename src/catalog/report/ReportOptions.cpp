@@ -20,16 +20,6 @@ PrintFieldSet ReportOptions::fieldSet() const {
   return set;
 }
 
-ReportOptions& reportOptions() {
-  static ReportOptions options;
-  return options;
-}
-
-bool& portraitOrientation() {
-  static bool portrait = true;
-  return portrait;
-}
-
 std::int16_t groupByOfEntry(int entry) {
   return entry >= 1 && entry <= static_cast<int>(kGroupingFields.size()) ? kGroupingFields[entry - 1] : kNoGrouping;
 }

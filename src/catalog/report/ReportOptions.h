@@ -1,6 +1,7 @@
 // What a report prints and how: the twenty option words of the Print Options dialog (one per
 // check box or radio button, 1 checked, 0 not), the grouping and ordering fields and the
-// report font. One set lives for the whole run; report templates store copies of it.
+// report font. The open catalogue keeps one set (PrintSettings); report templates store
+// copies of it.
 #pragma once
 
 #include <array>
@@ -41,9 +42,12 @@ struct ReportOptions {
   static OptionWords defaultWords();
 };
 
-// The run's options and its page orientation (portrait until a dialog says otherwise).
-ReportOptions& reportOptions();
-bool& portraitOrientation();
+// What the print commands keep between jobs: the last confirmed options and the page
+// orientation (portrait until a dialog says otherwise).
+struct PrintSettings {
+  ReportOptions options;
+  bool portrait = true;
+};
 
 // The grouping fields the dialog offers, in list order after "NONE"; the ordering fields
 // after "Title" (entry 0 of each list stands for none and for title).

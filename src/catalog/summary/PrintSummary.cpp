@@ -8,14 +8,12 @@ namespace catalog {
 
 void printSummary(SummaryDialog& dialog) {
   platform::ui::Printer printer;
-  (void)printer.setOrientation(portraitOrientation() ? platform::ui::Orientation::Portrait
-                                                     : platform::ui::Orientation::Landscape);
-  reportOptions().font = defaultReportFont(printer.resolution(), platform::ui::Printer::screenResolution());
+  // The summary prints in the default report font; the report's own font stays as it is.
+  const platform::ui::LogFont font = defaultReportFont(printer.resolution(), platform::ui::Printer::screenResolution());
   std::unique_ptr<TablePrintout> report;
   {
-    const auto dc = printer.measuringContext();
-    dc->selectFont(reportOptions().font);
-    report = buildSummaryReport(dialog.list(), dialog.field(), measureCharWidths(*dc), reportOptions().font);
+    const auto dc = measuringContextFor(printer, dialog.printSettings(), font);
+    report = buildSummaryReport(dialog.list(), dialog.field(), measureCharWidths(*dc), font);
   }
   sendReport(dialog, printer, *report, dialog.catalog().fileName());
 }

@@ -79,9 +79,9 @@ SummaryColumn::SummaryColumn(Dialog& parent, int id) : Edit(parent, id) {}
 void SummaryColumn::mouseDownEvent(const MouseEvent&) {}
 void SummaryColumn::doubleClickEvent(const MouseEvent&) {}
 
-SummaryDialog::SummaryDialog(Window& contents, const CatalogFile& catalog)
+SummaryDialog::SummaryDialog(Window& contents, const CatalogSession& open)
     : Dialog(&contents, kTemplate),
-      catalog_(catalog),
+      open_(open),
       names_(*this, summaryId::names),
       counts_(*this, summaryId::counts),
       percents_(*this, summaryId::percents),
@@ -109,7 +109,7 @@ void SummaryDialog::setUp() {
 
 void SummaryDialog::count(RecordField field) {
   field_ = field;
-  list_ = countSummary(catalog_, field);
+  list_ = countSummary(open_.catalog(), field);
   totals_.setText(list_.totalText);
   totalPercent_.setText("100.0%");
 }

@@ -12,6 +12,7 @@
 
 #include "catalog/chart/ChartWindow.h"
 #include "catalog/data/CatalogFile.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/summary/SummaryList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
@@ -40,13 +41,15 @@ class SummaryColumn : public platform::ui::Edit {
 
 class SummaryDialog : public platform::ui::Dialog {
  public:
-  // Counts `catalog` by author; the dialog is made by create().
-  SummaryDialog(platform::ui::Window& contents, const CatalogFile& catalog);
+  // Counts the open catalogue by author; the dialog is made by create().
+  SummaryDialog(platform::ui::Window& contents, const CatalogSession& open);
   // Closes the dialog, and with it its chart, if it is still open.
   ~SummaryDialog() override;
 
   const SummaryList& list() const { return list_; }
-  const CatalogFile& catalog() const { return catalog_; }
+  const CatalogFile& catalog() const { return open_.catalog(); }
+  // Where the summary prints: the orientation the print commands keep.
+  const PrintSettings& printSettings() const { return open_.printSettings(); }
   RecordField field() const { return field_; }
   // The open chart window, or null.
   ChartWindow* chartWindow() const { return chart_.get(); }
@@ -66,7 +69,7 @@ class SummaryDialog : public platform::ui::Dialog {
   void openChart();
   void keepColumnsLevel();
 
-  const CatalogFile& catalog_;
+  const CatalogSession& open_;
   SummaryList list_;
   RecordField field_ = RecordField::author;
   bool filling_ = false;

@@ -96,8 +96,7 @@ void ExportImportDialog::command(int id) {
 std::optional<TextTransferOptions> askTextTransferOptions(platform::ui::Window& parent) {
   ExportImportDialog dialog(parent);
   if (dialog.execute() != IDOK) return std::nullopt;
-  textTransferOptions() = optionsFrom(dialog.choices());
-  return textTransferOptions();
+  return optionsFrom(dialog.choices());
 }
 
 }  // namespace catalog

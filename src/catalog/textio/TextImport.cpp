@@ -41,8 +41,10 @@ class PendingRecords {
       auto& records = letters_[static_cast<std::size_t>(i)];
       added += records.size();
       if (catalog.sorting() == Sorting::Sorted) {
-        std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return compareRecords(*a, *b) < 0; });
-        catalog.letter(static_cast<char>('A' + i)).mergeSorted(std::move(records));
+        std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
+          return compareRecords(*a, *b, catalog.ordering()) < 0;
+        });
+        catalog.letter(static_cast<char>('A' + i)).mergeSorted(std::move(records), catalog.ordering());
       } else {
         for (auto& record : records) (void)catalog.addRecord(std::move(record));
       }

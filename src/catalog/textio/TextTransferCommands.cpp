@@ -69,7 +69,7 @@ bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, cons
   return false;
 }
 
-bool importCatalog(const std::string& fileName, CatalogFile& catalog, const TextTransferOptions& options,
+bool importCatalog(const std::string& fileName, CatalogSession& open, const TextTransferOptions& options,
                    Window& owner, const std::function<void()>& recordsAdded) {
   std::unique_ptr<TextSource> source = openTextFile(fileName);
   if (!source) {
@@ -79,7 +79,7 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
   ImportOutcome outcome;
   {
     ProgressBox progress(&owner, "Import", "Reading the records ...");
-    outcome = importText(*source, catalog, options, progress);
+    outcome = open.importRecords(*source, options, progress);
   }
   source.reset();
   switch (outcome.status) {
@@ -96,20 +96,22 @@ bool importCatalog(const std::string& fileName, CatalogFile& catalog, const Text
   return false;
 }
 
-void exportCommand(Window& owner, const CatalogFile& catalog) {
+void exportCommand(Window& owner, CatalogSession& open) {
   const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
   if (!options) return;
+  open.setTransferOptions(*options);
   const std::optional<std::string> name = saveFileDialog(&owner, "Export To File", kPattern);
   if (!name) return;
-  (void)exportCatalog(*name, catalog, *options, owner);
+  (void)exportCatalog(*name, open.catalog(), *options, owner);
 }
 
-void importCommand(Window& owner, CatalogFile& catalog, const std::function<void()>& recordsAdded) {
+void importCommand(Window& owner, CatalogSession& open, const std::function<void()>& recordsAdded) {
   const std::optional<TextTransferOptions> options = askTextTransferOptions(owner);
   if (!options) return;
+  open.setTransferOptions(*options);
   const std::optional<std::string> name = openFileDialog(&owner, kPattern, "Import From File");
   if (!name) return;
-  (void)importCatalog(*name, catalog, *options, owner, recordsAdded);
+  (void)importCatalog(*name, open, *options, owner, recordsAdded);
 }
 
 }  // namespace catalog

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/data/CatalogFile.h"
+#include "catalog/session/CatalogSession.h"
 #include "catalog/textio/TextTransferOptions.h"
 
 namespace platform::ui {
@@ -15,11 +16,11 @@ class Window;
 
 namespace catalog {
 
-// Options, then "Export To File", then exportCatalog.
-void exportCommand(platform::ui::Window& owner, const CatalogFile& catalog);
+// Options (kept by the session), then "Export To File", then exportCatalog.
+void exportCommand(platform::ui::Window& owner, CatalogSession& open);
 
-// Options, then "Import From File", then importCatalog.
-void importCommand(platform::ui::Window& owner, CatalogFile& catalog, const std::function<void()>& recordsAdded);
+// Options (kept by the session), then "Import From File", then importCatalog.
+void importCommand(platform::ui::Window& owner, CatalogSession& open, const std::function<void()>& recordsAdded);
 
 // Writes the catalogue's records to `fileName` after asking before replacing a file. True
 // when the file was written (and "Export Completed." shown); false when the user declined
@@ -27,11 +28,12 @@ void importCommand(platform::ui::Window& owner, CatalogFile& catalog, const std:
 bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
                    platform::ui::Window& owner);
 
-// Adds the records of `fileName` and says how it went. When records were added,
-// `recordsAdded` runs before the completion message: the caller shows them, lets their
-// values join the pick lists and filters them. False when the file could not be opened,
-// could not be read to its end, or the user cancelled (nothing was added then).
-bool importCatalog(const std::string& fileName, CatalogFile& catalog, const TextTransferOptions& options,
+// Adds the records of `fileName` to the open catalogue (their values join the pick lists,
+// the applied filter hides those it refuses) and says how it went. When records were
+// added, `recordsAdded` runs before the completion message: the caller shows them. False
+// when the file could not be opened, could not be read to its end, or the user cancelled
+// (nothing was added then).
+bool importCatalog(const std::string& fileName, CatalogSession& open, const TextTransferOptions& options,
                    platform::ui::Window& owner, const std::function<void()>& recordsAdded);
 
 // The texts of the completion messages, with what did not travel unchanged.

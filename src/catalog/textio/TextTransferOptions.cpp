@@ -8,11 +8,6 @@ constexpr std::size_t kLongCapacity = 2047;
 
 }  // namespace
 
-TextTransferOptions& textTransferOptions() {
-  static TextTransferOptions options;
-  return options;
-}
-
 TextTransferOptions optionsFrom(const TextTransferChoices& choices) {
   auto firstByte = [](const std::string& text) { return text.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(text[0]); };
   TextTransferOptions options;

@@ -1,6 +1,6 @@
 // The options export and import share: the byte written after every field, the byte
-// around every field's text (0: none), and which record fields take part. One
-// program-wide instance keeps the last values chosen; each dialog starts from defaults.
+// around every field's text (0: none), and which record fields take part. The
+// open catalogue keeps the last values chosen; each dialog starts from defaults.
 #pragma once
 
 #include <array>
@@ -41,9 +41,6 @@ struct TextTransferChoices {
 // The options the choices stand for: an "Other" box gives its first byte, 0 when empty
 // (for the delimiter: none).
 TextTransferOptions optionsFrom(const TextTransferChoices& choices);
-
-// The program-wide options.
-TextTransferOptions& textTransferOptions();
 
 // Long fields (co-authors, notes, critics) hold many lines' worth of text; the others one line.
 bool isLongField(int field);

@@ -17,7 +17,9 @@ std::map<std::uint16_t, std::string>& registry() {
 
 void registerPersistentType(std::uint16_t id, std::string_view name) {
   auto [it, inserted] = registry().emplace(id, std::string(name));
-  if (!inserted) {
+  // The same type again is harmless (a module registered twice); another type on a taken
+  // id would read one type's objects as the other's.
+  if (!inserted && it->second != name) {
     std::fprintf(stderr, "persistent type id %u registered twice (%s, %.*s)\n", id, it->second.c_str(),
                  static_cast<int>(name.size()), name.data());
     std::abort();

@@ -93,6 +93,9 @@ UiDriver::~UiDriver() {
   }
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
   if (!fonts_.empty()) ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
+  // A level left open would end the next test's first dialog at once.
+  if (const int open = platform::ui::detail::openModalLevels(); open > 0)
+    ADD_FAILURE() << open << " modal level(s) still open at the end of the test";
   platform::ui::setModalInterceptor(previous_);
   signalContext_.reset();
   platform::ui::detail::resetProgramEnd();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
@@ -12,38 +13,31 @@
 #include "platform/ui/detail/WindowRegistry.h"
 
 namespace platform::ui {
-namespace {
-
-struct Installation {
-  std::span<const Accelerator> table;
-  Window* target;
-};
-
-std::vector<Installation>& installations() {
-  static std::vector<Installation> all;
-  return all;
-}
-
-}  // namespace
-
-void installAccelerators(std::span<const Accelerator> table, Window* target) {
-  auto& all = installations();
+void AcceleratorTables::install(std::span<const Accelerator> table, Window* target) {
   if (target == nullptr) {
-    all.clear();
+    installations_.clear();
     return;
   }
-  std::erase_if(all, [target](const Installation& i) { return i.target == target; });
-  all.push_back({table, target});
+  forget(*target);
+  installations_.push_back({table, target});
   detail::installDialogKeyboard();
+}
+
+void AcceleratorTables::forget(const Window& target) {
+  std::erase_if(installations_, [&target](const Installation& i) { return i.target == &target; });
 }
 
 namespace detail {
 
 bool runAccelerator(const QKeyEvent& key, QWidget& receiver, bool act) {
+  const Application* application = Application::instance();
+  if (application == nullptr) return false;
   const VirtualKey vk = virtualKeyOf(key.key());
   if (vk == 0) return false;
   const unsigned modifiers = modifiersOf(key.modifiers());
-  for (const Installation& installation : installations()) {
+  // A copy: the command may install or remove tables.
+  const std::vector<AcceleratorTables::Installation> all = application->accelerators().installations();
+  for (const AcceleratorTables::Installation& installation : all) {
     QWidget* target = widgetOf(*installation.target);
     if (target == nullptr || target->window() != receiver.window() || !target->isEnabled()) continue;
     // Not while a modal dialog is open over the target's window.
@@ -62,7 +56,7 @@ bool runAccelerator(const QKeyEvent& key, QWidget& receiver, bool act) {
 }
 
 void acceleratorTargetDeleted(Window& window) {
-  std::erase_if(installations(), [&window](const Installation& i) { return i.target == &window; });
+  if (Application* application = Application::instance()) application->accelerators().forget(window);
 }
 
 }  // namespace detail

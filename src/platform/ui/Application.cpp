@@ -57,6 +57,7 @@ struct Application::Impl {
   Window* mainWindow = nullptr;
   int exitCode = 0;
   std::function<void()> politeEnd;
+  AcceleratorTables accelerators;
   int pipe[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier;
 
@@ -139,6 +140,10 @@ Application* Application::instance() { return current; }
 void Application::setMainWindow(Window* window) { impl_->mainWindow = window; }
 
 Window* Application::mainWindow() const { return impl_->mainWindow; }
+
+AcceleratorTables& Application::accelerators() { return impl_->accelerators; }
+
+const AcceleratorTables& Application::accelerators() const { return impl_->accelerators; }
 
 int Application::run() {
   if (impl_->mainWindow == nullptr || !impl_->mainWindow->exists()) return impl_->exitCode;

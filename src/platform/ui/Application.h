@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ui/Accelerators.h"
+
 namespace platform::ui {
 
 class Window;
@@ -36,6 +38,10 @@ class Application {
   // from the event loop once everything modal has been unwound. Without a callback the
   // main window gets WM_SYSCOMMAND SC_CLOSE posted.
   void setPoliteEndHandler(std::function<void()> handler);
+
+  // The accelerator tables of the application's windows.
+  AcceleratorTables& accelerators();
+  const AcceleratorTables& accelerators() const;
 
  private:
   struct Impl;

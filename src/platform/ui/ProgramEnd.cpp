@@ -120,6 +120,8 @@ void reportAtEnd(std::string_view caption, std::string_view text) {
   std::fflush(stderr);
 }
 
+int openModalLevels() { return static_cast<int>(ProgramEndState::get().levels.size()); }
+
 void resetProgramEnd() {
   ProgramEndState& state = ProgramEndState::get();
   state.ending = false;

@@ -18,7 +18,6 @@ class NoNotices final : public platform::NoticeSink {
 
 void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   NoNotices notices;
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   catalog::CatalogFile file(notices);
   file.startEmpty();
   for (const std::string& entry : entries) {
@@ -36,20 +35,24 @@ void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
 }
 
 void CatalogFixture::startProgram() {
-  catalog::colorScheme() = distinctColours();
-  catalog::LoadColorScheme();
-  frame = std::make_unique<catalog::MainFrame>();
+  session = std::make_unique<catalog::CatalogSession>(notices);
+  // Colours of their own where no colour file says otherwise, so that swapped ones show.
+  session->setColours(distinctColours());
+  frame = std::make_unique<catalog::MainFrame>(*session);
   // As the program does: a polite end closes the frame once everything modal unwound.
   platform::testing::testApplication().setPoliteEndHandler([frame = frame.get()] { frame->endPolitely(); });
   frame->create();
   ASSERT_NE(frame->contents(), nullptr);
-  installAccelerators(catalog::hotkeys(), frame->contents());
+  platform::testing::testApplication().accelerators().install(catalog::hotkeys(), frame->contents());
   frame->show();
   platform::testing::activate(*frame);
   platform::testing::processEvents();
 }
 
 CatalogFixture::~CatalogFixture() {
+  if (session) {
+    EXPECT_EQ(session->recordsKeptForRescue(), 0) << "records left for a rescue folder";
+  }
   closeProgram();
   platform::testing::testApplication().setPoliteEndHandler(nullptr);
 }
@@ -59,7 +62,7 @@ void CatalogFixture::closeProgram() {
   frame->post(WM_SYSCOMMAND, SC_CLOSE);
   platform::testing::processEvents();
   platform::testing::processEvents();
-  installAccelerators({}, nullptr);
+  platform::testing::testApplication().accelerators().install({}, nullptr);
 }
 
 std::vector<std::string> CatalogFixture::shownTitles() {

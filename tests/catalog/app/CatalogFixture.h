@@ -1,5 +1,7 @@
-// The program's main frame and contents window, built offscreen in a fresh working
-// directory under the test driver, with the HOTKEYS table installed as the program does.
+// The program's main frame and contents window on a session, built offscreen in a fresh
+// working directory under the test driver, with the HOTKEYS table installed as the program
+// does. At the end no record may be left waiting for a rescue folder that the test did not
+// expect.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/session/CatalogSession.h"
+#include "platform/ui/NoticeBox.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 
@@ -36,6 +40,8 @@ class CatalogFixture : public testing::Test {
 
   TempDir dir{TempDir::Enter::Yes};
   platform::testing::UiDriver ui;
+  platform::ui::MessageBoxNoticeSink notices;
+  std::unique_ptr<catalog::CatalogSession> session;
   std::unique_ptr<catalog::MainFrame> frame;
 };
 

@@ -102,10 +102,10 @@ TEST_F(ContentsWindowTest, FullLetterZLeadsToAnEmptySpreadWhereNextIsDisabled) {
 TEST_F(ContentsWindowTest, LetterButtonsShowWhichLettersHoldRecordsAndAllOfThemWork) {
   writeCatalog({"Alpha", "Gamma"});
   startProgram();
-  const catalog::ColorPair active{catalog::ColorOf(catalog::ColorElement::TofCLetterButtonActiveText),
-                                  catalog::ColorOf(catalog::ColorElement::TofCLetterButtonActiveBackground)};
-  const catalog::ColorPair empty{catalog::ColorOf(catalog::ColorElement::TofCLetterButtonDisabledText),
-                                 catalog::ColorOf(catalog::ColorElement::TofCLetterButtonDisabledBackground)};
+  const catalog::ColorPair active{catalog::colorOf(session->colours(), catalog::ColorElement::TofCLetterButtonActiveText),
+                                  catalog::colorOf(session->colours(), catalog::ColorElement::TofCLetterButtonActiveBackground)};
+  const catalog::ColorPair empty{catalog::colorOf(session->colours(), catalog::ColorElement::TofCLetterButtonDisabledText),
+                                 catalog::colorOf(session->colours(), catalog::ColorElement::TofCLetterButtonDisabledBackground)};
   EXPECT_EQ(contents().binder().letterButton('G' - 'A').colors(), active);
   EXPECT_EQ(contents().binder().letterButton('B' - 'A').colors(), empty);
   click(contents(), catalog::bookId::firstLetter + ('B' - 'A'));

@@ -179,7 +179,7 @@ TEST_F(FilteredCatalogTest, NoHiddenRecordIsEverLost) {
            click(d, IDOK);
          });
          click(contents(), catalog::bookId::lists);
-         EXPECT_TRUE(catalog::pickList(catalog::ListKind::Authors).items.contains("Sagan"));
+         EXPECT_TRUE(session->lists().list(catalog::ListKind::Authors).items.contains("Sagan"));
        },
        {"Hidden"}},
   };

@@ -215,6 +215,24 @@ const EndCase kCases[] = {
        t.openDetails();
      },
      {"Beta", "Omega"}},
+    // What the details window shows holds nothing to rescue: the end leaves no rescue folder.
+    {"DetailsBlankNewRecord", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG").run([](Dialog& d) { click(d, details::newRecord); }).endProgramWhileShown(n);
+       t.openDetails();
+     },
+     kCatalogue},
+    {"DetailsRecordClearedByDelete", Start::Catalogue,
+     [](ProgramEndTest& t, UiDriver& ui, int n) {
+       ui.expectDialog("DETAIL_DLG")
+           .run([&ui](Dialog& d) {
+             ui.expectMessageBox("CONFIRM").answer(IDYES);
+             click(d, details::remove);
+           })
+           .endProgramWhileShown(n);
+       t.openDetails();
+     },
+     kCatalogue},
     {"DetailsSearchDialog", Start::Catalogue,
      [](ProgramEndTest& t, UiDriver& ui, int n) {
        ui.expectDialog("DETAIL_DLG").run([&ui, n](Dialog& d) {

@@ -152,8 +152,8 @@ TEST_F(TextTransferTest, ImportAddsTheRecordsShowsThemAndTheirValuesJoinThePickL
   EXPECT_EQ(shownTitles(), std::vector<std::string>{"Alpha"});
   EXPECT_EQ(contents().catalog().letter('B').count(), 1);
   EXPECT_EQ(contents().catalog().letter('G').count(), 1);
-  EXPECT_TRUE(catalog::pickList(catalog::ListKind::Authors).items.contains("Imported Author"));
-  EXPECT_TRUE(catalog::pickList(catalog::ListKind::Authors).selected.contains("Imported Author"));
+  EXPECT_TRUE(session->lists().list(catalog::ListKind::Authors).items.contains("Imported Author"));
+  EXPECT_TRUE(session->lists().list(catalog::ListKind::Authors).selected.contains("Imported Author"));
   EXPECT_EQ(ui.fileDialogs().back().kind, FileDialogKind::Open);
   EXPECT_EQ(ui.fileDialogs().back().caption, "Import From File");
   EXPECT_EQ(ui.fileDialogs().back().pattern, "*.txt");

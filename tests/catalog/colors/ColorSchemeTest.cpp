@@ -5,7 +5,6 @@
 #include "TempDir.h"
 
 using catalog::ColorElement;
-using catalog::ColorOf;
 using testsupport::TempDir;
 
 namespace {
@@ -22,26 +21,27 @@ constexpr platform::Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kYellow{255, 255
 
 class ColorSchemeTest : public testing::Test {
  protected:
-  void SetUp() override { catalog::colorScheme() = catalog::decodeColorFile(std::span<const std::uint8_t>()); }
+  platform::Rgb colorOf(ColorElement element) const { return catalog::colorOf(scheme, element); }
+
   TempDir dir{TempDir::Enter::Yes};
+  catalog::ColorScheme scheme = catalog::decodeColorFile(std::span<const std::uint8_t>());
 };
 
 }  // namespace
 
 TEST_F(ColorSchemeTest, MissingFileGivesTheDefaultsAndIsWrittenAtTheEnd) {
-  for (int i = 0; i < catalog::kColorElementCount; ++i)
-    catalog::colorScheme()[i] = catalog::defaultIndexOf(static_cast<ColorElement>(i));
-  catalog::LoadColorScheme();
-  EXPECT_EQ(ColorOf(ColorElement::TofCFieldsText), kBlack);
-  EXPECT_EQ(ColorOf(ColorElement::TofCFieldsBackground), kWhite);
-  EXPECT_EQ(ColorOf(ColorElement::TofCLabelsText), kBlack);
-  EXPECT_EQ(ColorOf(ColorElement::TofCLabelsBackground), kYellow);
-  EXPECT_EQ(ColorOf(ColorElement::DWTopLineText), kBlack);
-  EXPECT_EQ(ColorOf(ColorElement::DWTopLineBackground), kCyan);
-  EXPECT_EQ(ColorOf(ColorElement::DWLabelsText), kNavy);
-  EXPECT_EQ(ColorOf(ColorElement::DWLabelsBackground), kLightGrey);
+  scheme = catalog::defaultColorScheme();
+  catalog::loadColorScheme(scheme);
+  EXPECT_EQ(colorOf(ColorElement::TofCFieldsText), kBlack);
+  EXPECT_EQ(colorOf(ColorElement::TofCFieldsBackground), kWhite);
+  EXPECT_EQ(colorOf(ColorElement::TofCLabelsText), kBlack);
+  EXPECT_EQ(colorOf(ColorElement::TofCLabelsBackground), kYellow);
+  EXPECT_EQ(colorOf(ColorElement::DWTopLineText), kBlack);
+  EXPECT_EQ(colorOf(ColorElement::DWTopLineBackground), kCyan);
+  EXPECT_EQ(colorOf(ColorElement::DWLabelsText), kNavy);
+  EXPECT_EQ(colorOf(ColorElement::DWLabelsBackground), kLightGrey);
 
-  catalog::SaveColorScheme();
+  catalog::saveColorScheme(scheme);
   EXPECT_EQ(testsupport::readFile("color.lst"),
             encode({15, 0, 15, 3, 8, 11, 15, 11, 1, 1, 1, 15, 2, 15, 0, 12, 1, 1, 1, 1}));
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"color.lst"});
@@ -50,10 +50,10 @@ TEST_F(ColorSchemeTest, MissingFileGivesTheDefaultsAndIsWrittenAtTheEnd) {
 TEST_F(ColorSchemeTest, ShortFileWhitensWhatItDoesNotWhollyHold) {
   // Ten whole elements and two bytes of the eleventh.
   testsupport::writeFile("color.lst", encode({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}) + std::string("\x05\x00", 2));
-  catalog::LoadColorScheme();
+  catalog::loadColorScheme(scheme);
   for (int i = 0; i < catalog::kColorElementCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(catalog::colorScheme()[i], i < 10 ? 5 : 0);
+    EXPECT_EQ(scheme[i], i < 10 ? 5 : 0);
   }
 }
 
@@ -62,11 +62,11 @@ TEST_F(ColorSchemeTest, OutOfPaletteIndexBecomesTheElementsDefaultAndExtraBytesA
   indices[3] = 16;
   indices[12] = -1;
   testsupport::writeFile("color.lst", encode(indices) + "trailing bytes");
-  catalog::LoadColorScheme();
-  EXPECT_EQ(catalog::colorScheme()[3], 3);    // TofC Labels Background's default, yellow
-  EXPECT_EQ(catalog::colorScheme()[12], 2);   // DW Top Line Background's default, cyan
-  EXPECT_EQ(catalog::colorScheme()[19], 4);
-  catalog::SaveColorScheme();
+  catalog::loadColorScheme(scheme);
+  EXPECT_EQ(scheme[3], 3);    // TofC Labels Background's default, yellow
+  EXPECT_EQ(scheme[12], 2);   // DW Top Line Background's default, cyan
+  EXPECT_EQ(scheme[19], 4);
+  catalog::saveColorScheme(scheme);
   indices[3] = 3;
   indices[12] = 2;
   EXPECT_EQ(testsupport::readFile("color.lst"), encode(indices));
@@ -78,14 +78,14 @@ TEST_F(ColorSchemeTest, EveryElementIsReadAndWrittenInItsOwnPlace) {
   std::vector<std::int32_t> indices;
   for (int i = 0; i < catalog::kColorElementCount; ++i) indices.push_back(i < 16 ? 15 - i : 100 + i);
   testsupport::writeFile("color.lst", encode(indices));
-  catalog::LoadColorScheme();
+  catalog::loadColorScheme(scheme);
   for (int i = 0; i < catalog::kColorElementCount; ++i) {
     SCOPED_TRACE(catalog::displayNameOf(static_cast<ColorElement>(i)));
     const std::int32_t want = i < 16 ? 15 - i : catalog::defaultIndexOf(static_cast<ColorElement>(i));
-    EXPECT_EQ(catalog::colorScheme()[i], want);
-    EXPECT_EQ(ColorOf(static_cast<ColorElement>(i)), catalog::ColorPalette(want));
+    EXPECT_EQ(scheme[i], want);
+    EXPECT_EQ(colorOf(static_cast<ColorElement>(i)), catalog::ColorPalette(want));
     indices[i] = want;
   }
-  catalog::SaveColorScheme();
+  catalog::saveColorScheme(scheme);
   EXPECT_EQ(testsupport::readFile("color.lst"), encode(indices));
 }

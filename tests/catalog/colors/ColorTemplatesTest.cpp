@@ -85,7 +85,7 @@ TEST_F(ColorTemplatesTest, DamagedFilesGiveWhatWasWholeAndAreKeptAsideBeforeASav
     TemplateFile templates = colorTemplateFile();
     TemplateList list = templates.read();
     EXPECT_EQ(list.names(), c.names);
-    ASSERT_TRUE(list.insert({"Saved", colorTemplateBody(colorScheme())}));
+    ASSERT_TRUE(list.insert({"Saved", colorTemplateBody(catalog::defaultColorScheme())}));
     ASSERT_TRUE(templates.write(list));
     const std::vector<std::string> entries = scratch.entries();
     ASSERT_EQ(entries.size(), 2u);

@@ -40,19 +40,22 @@ ColorScheme distinctScheme() {
 
 class ColorsDialogTest : public testing::Test {
  protected:
-  ColorsDialogTest() {
-    frame.create();
-    colorScheme() = distinctScheme();
+  ColorsDialogTest() { frame.create(); }
+  // Runs the dialog on `scheme`, which takes what OK confirms; true after OK.
+  bool changeColors(platform::ui::Window& parent) {
+    const std::optional<ColorScheme> chosen = catalog::chooseColors(parent, scheme);
+    if (chosen) scheme = *chosen;
+    return chosen.has_value();
   }
-  ~ColorsDialogTest() override { colorScheme() = distinctScheme(); }
 
   testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
   UiDriver ui;
   platform::ui::FrameWindow frame{"TOMEVOX"};
+  ColorScheme scheme = distinctScheme();
 };
 
 TEST_F(ColorsDialogTest, OpensOnTheFirstElementWithItsColourSelected) {
-  colorScheme()[0] = defaultIndexOf(ColorElement::TofCFieldsText);
+  scheme[0] = defaultIndexOf(ColorElement::TofCFieldsText);
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     EXPECT_EQ(d.caption(), "Colors");
     EXPECT_EQ(list(d, colorsId::elements).count(), kColorElementCount);
@@ -67,7 +70,7 @@ TEST_F(ColorsDialogTest, OpensOnTheFirstElementWithItsColourSelected) {
 }
 
 TEST_F(ColorsDialogTest, ChoosingAnElementMovesToTheColoursWhereAnArrowRecolours) {
-  const ColorScheme before = colorScheme();
+  const ColorScheme before = scheme;
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     clickItem(d, colorsId::elements, kLabelsBackground);
     EXPECT_EQ(focusedId(), colorsId::swatches);
@@ -81,7 +84,7 @@ TEST_F(ColorsDialogTest, ChoosingAnElementMovesToTheColoursWhereAnArrowRecolours
   ASSERT_TRUE(changeColors(frame));
   ColorScheme want = before;
   want[kLabelsBackground] = 9;
-  EXPECT_EQ(colorScheme(), want);
+  EXPECT_EQ(scheme, want);
 }
 
 TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
@@ -91,14 +94,14 @@ TEST_F(ColorsDialogTest, CancelAndOkWithoutASelectionLeaveTheColoursAlone) {
     click(d, IDCANCEL);
   });
   EXPECT_FALSE(changeColors(frame));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
 
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     list(d, colorsId::swatches).setSelectedIndex(-1);
     click(d, IDOK);
   });
   EXPECT_TRUE(changeColors(frame));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
 }
 
 TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
@@ -111,7 +114,7 @@ TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
     click(d, IDOK);
   });
   EXPECT_TRUE(changeColors(frame));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
 }
 
 TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
@@ -169,9 +172,9 @@ TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {
     return changeColors(frame);
   };
   EXPECT_FALSE(loadEvening(IDCANCEL));
-  EXPECT_EQ(colorScheme(), distinctScheme());
+  EXPECT_EQ(scheme, distinctScheme());
   EXPECT_TRUE(loadEvening(IDOK));
-  EXPECT_EQ(colorScheme(), evening);
+  EXPECT_EQ(scheme, evening);
 }
 
 TEST_F(ColorsDialogTest, SwatchesAreFilledAndOutlinedByTheirStateAndColour) {

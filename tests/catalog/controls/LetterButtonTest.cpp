@@ -62,8 +62,9 @@ class LetterButtonTest : public testing::Test {
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
   }
   Letters dialog;
-  CountingButton low{dialog, 170};
-  CountingButton roomy{dialog, 171};
+  const ColorPair colours{{0, 0, 0}, {0, 128, 128}};
+  CountingButton low{dialog, 170, colours};
+  CountingButton roomy{dialog, 171, colours};
 };
 
 }  // namespace
@@ -89,6 +90,7 @@ TEST_F(LetterButtonTest, RepaintsOnlyForANewCaptionOrNewColours) {
   EXPECT_GT(paintsAfter([&] { roomy.setCaption("Bee"); }), 0);
   EXPECT_EQ(roomy.caption(), "Bee");
   const ColorPair same = roomy.colors();
+  EXPECT_EQ(same, colours);
   EXPECT_EQ(paintsAfter([&] { platform::ui::sendPointer(roomy, catalog::kSetButtonColors, same); }), 0);
   const ColorPair other{{255, 0, 0}, {0, 0, 0}};
   EXPECT_GT(paintsAfter([&] { platform::ui::sendPointer(roomy, catalog::kSetButtonColors, other); }), 0);

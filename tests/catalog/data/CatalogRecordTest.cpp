@@ -8,7 +8,7 @@ using catalog::RecordField;
 
 namespace {
 
-class CatalogRecordTest : public catalogtest::ProgramSettings {};
+class CatalogRecordTest : public testing::Test {};
 
 }  // namespace
 

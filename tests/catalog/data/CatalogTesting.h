@@ -61,13 +61,4 @@ inline std::string bytesOf(std::initializer_list<int> bytes) {
   return s;
 }
 
-class ProgramSettings : public testing::Test {
- protected:
-  void SetUp() override {
-    catalog::orderingSettings() = {};
-    catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::On;
-    catalog::printFieldSet().set();
-  }
-};
-
 }  // namespace catalogtest

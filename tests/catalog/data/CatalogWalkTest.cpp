@@ -9,7 +9,7 @@ using catalogtest::titlesOf;
 
 namespace {
 
-class CatalogWalkTest : public catalogtest::ProgramSettings {
+class CatalogWalkTest : public testing::Test {
  protected:
   void fill(std::initializer_list<const char*> titles) {
     for (const char* t : titles) file(catalog, makeRecord({t}));
@@ -178,34 +178,36 @@ TEST_F(CatalogWalkTest, FindPrefixLooksOnlyInTheLetterOfTheTextAndKeepsTheLetter
   EXPECT_EQ(catalog.currentLetter(), 'U');
 }
 
-TEST_F(CatalogWalkTest, PrintFieldSetStartsFullAndIsProgramWide) {
-  for (int i = 0; i < catalog::kFieldCount; ++i) EXPECT_TRUE(CatalogFile::isPrintField(i));
+TEST_F(CatalogWalkTest, PrintFieldSetStartsFullAndIsTheCataloguesOwn) {
+  for (int i = 0; i < catalog::kFieldCount; ++i) EXPECT_TRUE(catalog.isPrintField(i));
   catalog::PrintFieldSet set;
   set.set(fieldIndex(catalog::RecordField::isbn));
-  CatalogFile::setPrintFieldSet(set);
-  EXPECT_TRUE(CatalogFile::isPrintField(6));
-  EXPECT_FALSE(CatalogFile::isPrintField(0));
-  EXPECT_FALSE(CatalogFile::isPrintField(14));
-  EXPECT_EQ(catalog::printFieldSet(), set);
+  catalog.setPrintFieldSet(set);
+  EXPECT_TRUE(catalog.isPrintField(6));
+  EXPECT_FALSE(catalog.isPrintField(0));
+  EXPECT_FALSE(catalog.isPrintField(14));
+  catalogtest::RecordedNotices otherNotices;
+  EXPECT_TRUE(CatalogFile(otherNotices).isPrintField(0));  // another catalogue keeps its own
 }
 
 TEST_F(CatalogWalkTest, AMergeFilesLikeInsertingOneByOne) {
   const std::vector<std::string> held = {"b", "D", "d", "f"};
   const std::vector<std::string> added = {"a", "B", "d", "e", "g", "G"};  // already in order
+  const catalog::OrderingSettings order;
   for (const int growthStep : {1, 4}) {
     SCOPED_TRACE(growthStep);
     catalog::LetterCollection merged(3, growthStep);
     catalog::LetterCollection inserted(3, growthStep);
     for (const std::string& t : held) {
-      ASSERT_EQ(merged.insertSorted(makeRecord({t, "held"})), nullptr);
-      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "held"})), nullptr);
+      ASSERT_EQ(merged.insertSorted(makeRecord({t, "held"}), order), nullptr);
+      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "held"}), order), nullptr);
     }
     std::vector<std::unique_ptr<catalog::CatalogRecord>> batch;
     for (const std::string& t : added) {
       batch.push_back(makeRecord({t, "new"}));
-      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "new"})), nullptr);
+      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "new"}), order), nullptr);
     }
-    merged.mergeSorted(std::move(batch));
+    merged.mergeSorted(std::move(batch), order);
     ASSERT_EQ(merged.count(), inserted.count());
     for (int i = 0; i < merged.count(); ++i) {
       EXPECT_EQ(merged.at(i).title(), inserted.at(i).title());

@@ -57,7 +57,7 @@ struct Bytes {
 
 std::string emptyFile() { return Bytes().header().emptyLetters(26).s; }
 
-class DataFileTest : public catalogtest::ProgramSettings {
+class DataFileTest : public testing::Test {
  protected:
   TempDir dir{TempDir::Enter::Yes};
   catalogtest::RecordedNotices notices;
@@ -148,8 +148,8 @@ TEST_F(DataFileTest, OlderHeaderFormsAreRead) {
   catalog.load();
   ASSERT_EQ(catalog.status(), FileStatus::Usable);
   EXPECT_EQ(titlesOf(catalog.letter('A')), (std::vector<std::string>{"Axe", "Ant"}));
-  EXPECT_EQ(catalog::orderingSettings().keyFirst, 1);  // the file's key range: author
-  EXPECT_EQ(catalog::orderingSettings().keyLast, 1);
+  EXPECT_EQ(catalog.ordering().keyFirst, 1);  // the file's key range: author
+  EXPECT_EQ(catalog.ordering().keyLast, 1);
 
   // A headerless file starts with the letters and leaves the key range as it was.
   writeFile("DATA.dat", fixture("catalog-headerless.dat"));
@@ -157,7 +157,7 @@ TEST_F(DataFileTest, OlderHeaderFormsAreRead) {
   ASSERT_EQ(catalog.status(), FileStatus::Usable);
   EXPECT_EQ(titlesOf(catalog.letter('A')), (std::vector<std::string>{"Alpha", "Anna"}));
   EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bravo"});
-  EXPECT_EQ(catalog::orderingSettings().keyFirst, 1);
+  EXPECT_EQ(catalog.ordering().keyFirst, 1);
   EXPECT_TRUE(notices.seen.empty());
   catalog.save();  // written back in the current form
   EXPECT_EQ(readFile("DATA.dat").substr(0, 5), catalogtest::bytesOf({0x20, 0xFE, 0, 1, 1}));

@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
-  catalog::CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::On);
   StderrNotices notices;
   catalog::CatalogFile catalog(notices);
   catalog.load();

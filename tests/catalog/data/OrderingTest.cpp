@@ -13,7 +13,7 @@ using catalogtest::titlesOf;
 
 namespace {
 
-class OrderingTest : public catalogtest::ProgramSettings {
+class OrderingTest : public testing::Test {
  protected:
   catalogtest::RecordedNotices notices;
 };
@@ -49,15 +49,15 @@ TEST_F(OrderingTest, TitlesCompareByFoldedBytesWithPrefixesAndEmptyFirst) {
       {"abc", "ABD", -1},
       {"\xE9t\xE9", "zoo", 1},  // 8-bit bytes compare unsigned, above ASCII
   };
-  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::Off;
+  catalog::OrderingSettings order{.serialTieBreak = catalog::SerialTieBreak::Off};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
-    EXPECT_EQ(compareRecords(*makeRecord({c.a}), *makeRecord({c.b})), c.want);
-    EXPECT_EQ(compareRecords(*makeRecord({c.b}), *makeRecord({c.a})), -c.want);
+    EXPECT_EQ(compareRecords(*makeRecord({c.a}), *makeRecord({c.b}), order), c.want);
+    EXPECT_EQ(compareRecords(*makeRecord({c.b}), *makeRecord({c.a}), order), -c.want);
   }
-  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"})), 0);
-  catalog::orderingSettings().caseMode = platform::CaseMode::Sensitive;
-  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"})), 1);
+  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"}), order), 0);
+  order.caseMode = platform::CaseMode::Sensitive;
+  EXPECT_EQ(compareRecords(*makeRecord({"apple"}), *makeRecord({"APPLE"}), order), 1);
 }
 
 TEST_F(OrderingTest, EqualTitlesKeepTheirOrderOfCreationWhateverOrderTheyAreFiledIn) {
@@ -75,27 +75,25 @@ TEST_F(OrderingTest, EqualTitlesKeepTheirOrderOfCreationWhateverOrderTheyAreFile
             (std::vector<std::string>{"a", "ab", "apple", "Apple", "APPLE", "_a"}));
 }
 
-TEST_F(OrderingTest, SerialsCountUpOnlyWhileTieBreakIsOn) {
+TEST_F(OrderingTest, SerialsCountUpWithEveryRecordMade) {
   auto first = makeRecord({"x"});
   auto second = makeRecord({"x"});
   EXPECT_GT(first->serial(), 0);
   EXPECT_EQ(second->serial(), first->serial() + 1);
-  CatalogFile::setSerialTieBreak(catalog::SerialTieBreak::Off);
-  EXPECT_EQ(makeRecord({"x"})->serial(), 0);
 }
 
 TEST_F(OrderingTest, MissingKeyFieldsSortAfterPresentOnesAndTieOnLaterKeys) {
-  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::Off;
+  catalog::OrderingSettings order{.serialTieBreak = catalog::SerialTieBreak::Off};
   catalog::CatalogRecord none(0);
   catalog::CatalogRecord titleOnly(1);
   titleOnly.appendField("t");
-  EXPECT_EQ(compareRecords(none, titleOnly), 1);
-  EXPECT_EQ(compareRecords(titleOnly, none), -1);
-  EXPECT_EQ(compareRecords(none, none), 0);
-  CatalogFile::setKeyRange(0, 1);  // equal titles, then the author is missing on both
+  EXPECT_EQ(compareRecords(none, titleOnly, order), 1);
+  EXPECT_EQ(compareRecords(titleOnly, none, order), -1);
+  EXPECT_EQ(compareRecords(none, none, order), 0);
+  order.keyLast = 1;  // equal titles, then the author is missing on both
   catalog::CatalogRecord other(1);
   other.appendField("t");
-  EXPECT_EQ(compareRecords(titleOnly, other), 0);
+  EXPECT_EQ(compareRecords(titleOnly, other, order), 0);
 }
 
 TEST_F(OrderingTest, ResortOrdersEachLetterByTheNewKeyAndBack) {
@@ -111,7 +109,8 @@ TEST_F(OrderingTest, ResortOrdersEachLetterByTheNewKeyAndBack) {
   EXPECT_EQ(titlesOf(catalog.letter('B')), (std::vector<std::string>{"Bat", "Bee", "Bug"}));
 }
 
-TEST(CatalogTypes, TheirIdsAreTakenAtStartUp) {
+TEST(CatalogTypes, TheirIdsAreTakenAtStartUpAndTakingThemAgainIsHarmless) {
+  catalog::registerCatalogTypes();
   catalog::registerCatalogTypes();
   for (const std::uint16_t id : {9991, 9992, 9993}) EXPECT_TRUE(platform::isRegisteredType(id)) << id;
 }

@@ -14,7 +14,7 @@ using testsupport::TempDir;
 
 namespace {
 
-class SaveFaultTest : public catalogtest::ProgramSettings {};
+class SaveFaultTest : public testing::Test {};
 
 // Writes a catalogue holding `titles` as DATA.dat in the current directory.
 void saveCatalogue(std::initializer_list<const char*> titles) {

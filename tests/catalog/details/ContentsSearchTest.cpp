@@ -4,7 +4,7 @@
 #include "catalog/details/DetailsMessages.h"
 
 using catalog::SearchScope;
-using catalog::searchState;
+
 using catalogtest::file;
 using catalogtest::makeRecord;
 using detailstest::FakePage;
@@ -14,10 +14,10 @@ namespace {
 class ContentsSearchTest : public detailstest::ProgramState {
  protected:
   bool search(std::string_view text, SearchScope scope = SearchScope::AllFields) {
-    catalog::takeSearchText(text);
+    catalog::takeSearchText(searchState(), text);
     return catalog::searchFound(page, scope);
   }
-  FakePage page{catalog};
+  FakePage page{open};
 };
 
 }  // namespace
@@ -33,14 +33,14 @@ TEST_F(ContentsSearchTest, EachSearchFindsTheNextOccurrenceUntilTheEndThenStarts
   EXPECT_EQ(page.refreshed.back(), (FakePage::Spread{'A', 0}));
 
   // A match in a field without a cell opens the details window at the match.
-  page.insideDetails = [] {
+  page.insideDetails = [this] {
     EXPECT_EQ(searchState().letter, 'P');
     EXPECT_EQ(searchState().fieldIndex, 12);
     EXPECT_EQ(searchState().charPos, 5);
   };
   ASSERT_TRUE(search("tolstoy"));
   EXPECT_EQ(page.detailsOpened, std::vector<std::string>{"tolstoy"});
-  page.insideDetails = [] { EXPECT_EQ(searchState().charPos, 19); };
+  page.insideDetails = [this] { EXPECT_EQ(searchState().charPos, 19); };
   ASSERT_TRUE(search("TOLSTOY"));  // the same text in other case goes on from there
   EXPECT_EQ(page.detailsOpened.size(), 2u);
   EXPECT_EQ(searchState().charPos, 20);
@@ -86,7 +86,7 @@ TEST_F(ContentsSearchTest, AChangedScopeGoesOnFromTheStoredPosition) {
 TEST_F(ContentsSearchTest, ASearchMadeInsideTheDetailsWindowKeepsThePositionItReached) {
   file(catalog, makeRecord({"Alpha", "", "", "", "", "", "", "", "", "", "", "", "needle"}));
   file(catalog, makeRecord({"Zulu", "", "", "", "", "", "", "", "", "", "", "", "needle"}));
-  page.insideDetails = [] {
+  page.insideDetails = [this] {
     searchState().letter = 'Z';
     searchState().recIndex = 0;
     searchState().fieldIndex = 12;
@@ -132,11 +132,11 @@ TEST_F(ContentsSearchTest, OnlyADifferentTextStartsTheSearchOver) {
     searchState().text = "tolstoy";
     searchState().letter = 'K';
     searchState().charPos = 4;
-    catalog::takeSearchText(c.text);
+    catalog::takeSearchText(searchState(), c.text);
     EXPECT_EQ(searchState().text, c.text);
     EXPECT_EQ(searchState().letter, c.startsOver ? 'A' : 'K');
     EXPECT_EQ(searchState().charPos, c.startsOver ? 0 : 4);
   }
-  catalog::takeSearchText(std::string(70, 'x'));
+  catalog::takeSearchText(searchState(), std::string(70, 'x'));
   EXPECT_EQ(searchState().text, std::string(catalog::SearchState::kMaxText, 'x'));
 }

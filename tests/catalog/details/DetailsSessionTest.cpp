@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "DetailsTesting.h"
-#include "catalog/data/Rescue.h"
 #include "catalog/details/DetailsMessages.h"
 
 using catalog::DetailsSession;
@@ -23,11 +22,11 @@ class DetailsSessionTest : public detailstest::ProgramState {
   // A session on record `index` of `letter`, taken out the way the contents window does.
   std::unique_ptr<DetailsSession> openOn(char letter, int index) {
     catalog.setLetter(letter);
-    return std::make_unique<DetailsSession>(catalog, index, catalog.takeRecord(index), view);
+    return std::make_unique<DetailsSession>(open, index, catalog.takeRecord(index), view);
   }
   std::unique_ptr<DetailsSession> openNew(char letter, int index) {
     catalog.setLetter(letter);
-    return std::make_unique<DetailsSession>(catalog, index, nullptr, view);
+    return std::make_unique<DetailsSession>(open, index, nullptr, view);
   }
   static RecordForm retitled(DetailsSession& s, const char* title) {
     RecordForm form = s.formToShow();
@@ -170,7 +169,7 @@ TEST_F(DetailsSessionTest, NewFilesTheRecordAndStartsABlankOne) {
 }
 
 TEST_F(DetailsSessionTest, NewValuesJoinThePickListsCaseSensitively) {
-  ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Categories, "Science"));
+  ASSERT_TRUE(open.addPickValue(catalog::ListKind::Categories, "Science"));
   auto s = openNew('A', 0);
   RecordForm form;
   form[RecordField::title] = "Cosmos";
@@ -178,7 +177,7 @@ TEST_F(DetailsSessionTest, NewValuesJoinThePickListsCaseSensitively) {
   form[RecordField::author] = "Sagan";
   form[RecordField::location] = "";
   EXPECT_EQ(s->commit(form), Leaving::Closed);
-  const auto& categories = catalog::pickList(catalog::ListKind::Categories);
+  const auto& categories = pickList(catalog::ListKind::Categories);
   EXPECT_TRUE(categories.items.contains("science"));
   EXPECT_TRUE(categories.selected.contains("science"));
   EXPECT_EQ(view.added, (std::vector<std::pair<catalog::ListKind, std::string>>{
@@ -209,7 +208,7 @@ TEST_F(DetailsSessionTest, AFullLetterKeepsTheRecordShownAndSaysWhy) {
   EXPECT_EQ(s->record()->field(RecordField::notes), "keep me");
   EXPECT_EQ(s->step(form, StepDirection::Next), Shown::Unchanged);
   EXPECT_EQ(s->newRecord(form), Shown::Unchanged);
-  catalog::searchState().text = "Bob";
+  searchState().text = "Bob";
   EXPECT_EQ(s->search(form, catalog::SearchScope::AllFields), Shown::Unchanged);
   EXPECT_EQ(view.notices, std::vector<platform::Notice>(4, catalog::letterFullNotice('Q')));
   // Cancel files the record as it was shown, at its old place.
@@ -257,7 +256,8 @@ TEST_F(DetailsSessionTest, TheProgramEndKeepsTheShownRecordWhenTheNewLetterIsFul
   EXPECT_EQ(titlesOf(catalog.letter('B')), std::vector<std::string>{"Bob"});
   EXPECT_EQ(view.notices, std::vector<platform::Notice>{catalog::letterFullNotice('Q')});
   // The edit itself waits for the rescue file.
-  EXPECT_EQ(catalog::recordsKeptForRescue(), 1);
+  EXPECT_EQ(open.recordsKeptForRescue(), 1);
+  keptForRescue = 1;
 }
 
 TEST_F(DetailsSessionTest, ADeletedRecordComesBackWithCancelAndGoesWithYes) {
@@ -316,7 +316,7 @@ TEST_F(DetailsSessionTest, SearchFindsTheShownRecordAndGoesOnFromTheMatch) {
   auto s = openOn('C', 0);
   RecordForm form = s->formToShow();
   form[RecordField::notes] = "tolstoy and Tolstoy";
-  catalog::searchState().text = "TOLSTOY";
+  searchState().text = "TOLSTOY";
   EXPECT_EQ(s->search(form, catalog::SearchScope::AllFields), Shown::Match);
   EXPECT_EQ(s->match().field, catalog::fieldIndex(RecordField::notes));
   EXPECT_EQ(s->match().start, 0);
@@ -324,14 +324,14 @@ TEST_F(DetailsSessionTest, SearchFindsTheShownRecordAndGoesOnFromTheMatch) {
   EXPECT_EQ(s->formToShow()[RecordField::notes], "tolstoy and Tolstoy");
   EXPECT_EQ(s->search(s->formToShow(), catalog::SearchScope::AllFields), Shown::Match);
   EXPECT_EQ(s->match().start, 12);
-  EXPECT_EQ(catalog::searchState().charPos, 13);
+  EXPECT_EQ(searchState().charPos, 13);
 
   // No further match: the message once, the record shown again, the position back at 'A'.
   EXPECT_EQ(s->search(s->formToShow(), catalog::SearchScope::AllFields), Shown::Record);
   EXPECT_EQ(view.notices, std::vector<platform::Notice>{catalog::searchEndNotice()});
   EXPECT_EQ(s->formToShow()[RecordField::title], "Cat");
-  EXPECT_EQ(catalog::searchState().letter, 'A');
-  EXPECT_EQ(catalog::searchState().charPos, 0);
+  EXPECT_EQ(searchState().letter, 'A');
+  EXPECT_EQ(searchState().charPos, 0);
   EXPECT_EQ(s->search(s->formToShow(), catalog::SearchScope::AllFields), Shown::Match);
   EXPECT_EQ(s->match().start, 0);
   EXPECT_EQ(s->cancel(), Leaving::Closed);
@@ -344,12 +344,12 @@ TEST_F(DetailsSessionTest, SearchMovesToTheMatchingRecordAndCancelRestoresOnlyTh
   auto s = openOn('A', 0);
   EXPECT_EQ(s->search(retitled(*s, "Abel"), catalog::SearchScope::AllFields), Shown::Unchanged);
   EXPECT_EQ(view.notices, std::vector<platform::Notice>{catalog::noSearchTextNotice()});
-  catalog::searchState().charPos = 1;  // the position from an earlier search stays in use
-  catalog::searchState().fieldIndex = 1;
-  catalog::searchState().text = "tolstoy";
+  searchState().charPos = 1;  // the position from an earlier search stays in use
+  searchState().fieldIndex = 1;
+  searchState().text = "tolstoy";
   EXPECT_EQ(s->search(retitled(*s, "Abel"), catalog::SearchScope::AuthorOnly), Shown::Match);
   EXPECT_EQ(s->formToShow()[RecordField::title], "War");
-  EXPECT_EQ(catalog::searchState().letter, 'W');
+  EXPECT_EQ(searchState().letter, 'W');
   EXPECT_EQ(s->cancel(), Leaving::Closed);
   EXPECT_EQ(titlesOf(catalog.letter('A')), std::vector<std::string>{"Abel"});
   EXPECT_EQ(titlesOf(catalog.letter('W')), std::vector<std::string>{"War"});
@@ -359,7 +359,7 @@ TEST_F(DetailsSessionTest, ASearchAfterThrowingTheRecordAwayNeverLosesTheRecordS
   fill({"Abe", "Bob"});
   auto s = openOn('B', 0);
   view.answers = {true};
-  catalog::searchState().text = "nowhere";
+  searchState().text = "nowhere";
   EXPECT_EQ(s->search(retitled(*s, ""), catalog::SearchScope::AllFields), Shown::Record);
   EXPECT_EQ(s->formToShow()[RecordField::title], "Abe");
   EXPECT_EQ(s->cancel(), Leaving::Closed);
@@ -382,7 +382,7 @@ TEST_F(DetailsSessionTest, ARecordFiledByASearchIsNotLostByDeleteAndCancel) {
   auto s = openNew('F', 0);
   RecordForm form;
   form[RecordField::title] = "Foo";
-  catalog::searchState().text = "nowhere";
+  searchState().text = "nowhere";
   EXPECT_EQ(s->search(form, catalog::SearchScope::AllFields), Shown::Record);
   EXPECT_EQ(s->deleteShown(), Shown::BlankTitle);
   EXPECT_EQ(s->cancel(), Leaving::Closed);
@@ -402,7 +402,7 @@ TEST_F(DetailsSessionTest, TheProgramEndingWhileAQuestionOrNoticeIsUpFilesTheRec
   EXPECT_EQ(total(), 2);
 
   s = openOn('B', 0);
-  catalog::searchState().text = "nowhere";
+  searchState().text = "nowhere";
   const RecordForm edited = retitled(*s, "Bobby");
   view.whileTold = [&] { s->finishForProgramEnd(edited); };
   (void)s->search(edited, catalog::SearchScope::AllFields);

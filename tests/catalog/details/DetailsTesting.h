@@ -1,6 +1,6 @@
 // Helpers for the details and search tests: a view and a contents page that answer
-// questions from a script and record what they were told, and a fixture that puts the
-// program-wide settings (ordering, pick lists, search position) into their start state.
+// questions from a script and record what they were told, and a fixture with a session on
+// an empty catalogue that checks no record was left for a rescue folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "catalog/details/DetailsView.h"
 #include "catalog/details/SearchState.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/session/CatalogSession.h"
 
 namespace catalog {
 inline void PrintTo(const Question& q, std::ostream* os) { *os << "{" << q.caption << ": \"" << q.text << "\"}"; }
@@ -56,23 +57,21 @@ class ScriptedView final : public catalog::DetailsView, public ScriptedPrompts {
   std::vector<std::pair<catalog::ListKind, std::string>> added;
 };
 
-class ProgramState : public catalogtest::ProgramSettings {
+class ProgramState : public testing::Test {
  protected:
-  void SetUp() override {
-    ProgramSettings::SetUp();
-    for (const catalog::ListKind kind : catalog::kListKinds) {
-      catalog::pickList(kind).items.clear();
-      catalog::pickList(kind).selected.clear();
-    }
-    catalog::searchState().text.clear();
-    catalog::resetSearch();
-  }
+  void TearDown() override { EXPECT_EQ(open.recordsKeptForRescue(), keptForRescue) << "records kept for rescue"; }
   // Files one record per title, with the given author.
   void fill(std::initializer_list<const char*> titles) {
     for (const char* t : titles) catalogtest::file(catalog, catalogtest::makeRecord({t}));
   }
+  catalog::SearchState& searchState() { return open.search(); }
+  const catalog::PickList& pickList(catalog::ListKind kind) const { return open.lists().list(kind); }
+
   catalogtest::RecordedNotices notices;
-  catalog::CatalogFile catalog{notices};
+  catalog::CatalogSession open{notices};
+  catalog::CatalogFile& catalog = open.catalog();
+  // How many records the test leaves kept for a rescue folder on purpose.
+  int keptForRescue = 0;
 };
 
 }  // namespace detailstest
@@ -83,9 +82,9 @@ namespace detailstest {
 // asked of it.
 class FakePage final : public catalog::ContentsPage, public ScriptedPrompts {
  public:
-  explicit FakePage(catalog::CatalogFile& catalog) : catalog_(catalog) {}
+  explicit FakePage(catalog::CatalogSession& open) : open_(open), catalog_(open.catalog()) {}
 
-  catalog::CatalogFile& catalog() override { return catalog_; }
+  catalog::CatalogSession& session() override { return open_; }
   int firstIndex() const override { return first; }
   void setFirstIndex(int index) override { first = index; }
   int entryOfFocus() const override { return focusedEntry; }
@@ -124,6 +123,7 @@ class FakePage final : public catalog::ContentsPage, public ScriptedPrompts {
   std::function<void()> insideDetails;
 
  private:
+  catalog::CatalogSession& open_;
   catalog::CatalogFile& catalog_;
 };
 

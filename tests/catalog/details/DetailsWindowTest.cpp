@@ -61,7 +61,7 @@ class DetailsWindowTest : public detailstest::ProgramState {
   DetailsWindowTest() { platform::testing::testApplication(); }
   void SetUp() override {
     ProgramState::SetUp();
-    catalog::colorScheme() = testsupport::distinctColours();
+    open.setColours(testsupport::distinctColours());
     frame.create();
   }
 
@@ -73,7 +73,7 @@ class DetailsWindowTest : public detailstest::ProgramState {
   }
   void runNew(std::function<void(DetailsWindow&)> script) { run(nullptr, 0, std::move(script)); }
   void run(std::unique_ptr<catalog::CatalogRecord> record, int index, std::function<void(DetailsWindow&)> script) {
-    DetailsWindow window(frame, catalog, index, std::move(record));
+    DetailsWindow window(frame, open, index, std::move(record));
     if (prepare) prepare(window);
     ui.expectDialog("DETAIL_DLG").run([&](Dialog& d) { script(dynamic_cast<DetailsWindow&>(d)); });
     result = window.execute();
@@ -183,8 +183,8 @@ TEST_F(DetailsWindowTest, ThePublishedYearTakesFourDigitsAndATypedNonDigitBlocks
 }
 
 TEST_F(DetailsWindowTest, DropDownsShowThePickListsAndLearnNewValues) {
-  for (const char* c : {"Science", "Art"}) ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Categories, c));
-  ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Location, "Attic"));
+  for (const char* c : {"Science", "Art"}) ASSERT_TRUE(open.addPickValue(catalog::ListKind::Categories, c));
+  ASSERT_TRUE(open.addPickValue(catalog::ListKind::Location, "Attic"));
   fill({"Bob", "Cat"});
   runOn('B', 0, [&](DetailsWindow& d) {
     auto& categories = dynamic_cast<platform::ui::ComboBox&>(*d.control(idOf(RecordField::category)));
@@ -196,8 +196,8 @@ TEST_F(DetailsWindowTest, DropDownsShowThePickListsAndLearnNewValues) {
     EXPECT_EQ(categories.strings(), (std::vector<std::string>{"Art", "Science", "science"}));
     click(d, id::ok);
   });
-  EXPECT_TRUE(catalog::pickList(catalog::ListKind::Categories).items.contains("science"));
-  EXPECT_TRUE(catalog::pickList(catalog::ListKind::Categories).selected.contains("science"));
+  EXPECT_TRUE(pickList(catalog::ListKind::Categories).items.contains("science"));
+  EXPECT_TRUE(pickList(catalog::ListKind::Categories).selected.contains("science"));
   EXPECT_EQ(catalog.letter('B').at(0).field(RecordField::category), "science");
 }
 
@@ -340,7 +340,7 @@ TEST_F(DetailsWindowTest, AMatchInADropDownFieldIsSelectedInItsEditPart) {
 
 TEST_F(DetailsWindowTest, AMatchFoundFromTheContentsWindowIsSelectedOnceTheWindowShows) {
   file(catalog, makeRecord({"War", "", "", "", "", "", "", "", "", "", "", "", "by Tolstoy"}));
-  catalog::searchState().charPos = 3;
+  searchState().charPos = 3;
   prepare = [](DetailsWindow& w) { w.selectMatchWhenShown(catalog::fieldIndex(RecordField::notes), "tolstoy"); };
   runOn('W', 0, [&](DetailsWindow& d) {
     processEvents();
@@ -388,6 +388,7 @@ TEST_F(DetailsWindowTest, ColoursComeFromTheSchemeAndHelpOpensTheHelpFile) {
   using platform::ui::ColorRequest;
   using catalog::ColorElement;
   fill({"Bob"});
+  const auto colorOf = [this](ColorElement element) { return catalog::colorOf(open.colours(), element); };
   runOn('B', 0, [&](DetailsWindow& d) {
     struct Case {
       const char* name;
@@ -396,12 +397,12 @@ TEST_F(DetailsWindowTest, ColoursComeFromTheSchemeAndHelpOpensTheHelpFile) {
       platform::Rgb background;
     };
     const Case cases[] = {
-        {"labels", ColorKind::Static, -1, catalog::ColorOf(ColorElement::DWLabelsBackground)},
-        {"window", ColorKind::Dialog, 0, catalog::ColorOf(ColorElement::DWWindowBackground)},
-        {"open drop-down list", ColorKind::ListBox, 602, catalog::ColorOf(ColorElement::DWPages)},
-        {"title", ColorKind::Edit, 601, catalog::ColorOf(ColorElement::DWTopLineBackground)},
-        {"other field", ColorKind::Edit, 212, catalog::ColorOf(ColorElement::DWOtherFieldsBackground)},
-        {"drop-down field", ColorKind::Edit, 603, catalog::ColorOf(ColorElement::DWOtherFieldsBackground)},
+        {"labels", ColorKind::Static, -1, colorOf(ColorElement::DWLabelsBackground)},
+        {"window", ColorKind::Dialog, 0, colorOf(ColorElement::DWWindowBackground)},
+        {"open drop-down list", ColorKind::ListBox, 602, colorOf(ColorElement::DWPages)},
+        {"title", ColorKind::Edit, 601, colorOf(ColorElement::DWTopLineBackground)},
+        {"other field", ColorKind::Edit, 212, colorOf(ColorElement::DWOtherFieldsBackground)},
+        {"drop-down field", ColorKind::Edit, 603, colorOf(ColorElement::DWOtherFieldsBackground)},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
@@ -414,7 +415,7 @@ TEST_F(DetailsWindowTest, ColoursComeFromTheSchemeAndHelpOpensTheHelpFile) {
       ColorRequest request{ColorKind::Dialog, panel, nullptr};
       ASSERT_NE(platform::ui::sendPointer(d, platform::ui::shadeColorMessage(), request), 0);
       EXPECT_EQ(request.backgroundColor,
-                catalog::ColorOf(panel == id::leftPage ? ColorElement::DWPages : ColorElement::DWToolBar));
+                colorOf(panel == id::leftPage ? ColorElement::DWPages : ColorElement::DWToolBar));
     }
     click(d, id::help);
     click(d, id::ok);
@@ -424,8 +425,8 @@ TEST_F(DetailsWindowTest, ColoursComeFromTheSchemeAndHelpOpensTheHelpFile) {
 }
 
 TEST_F(DetailsWindowTest, TheSearchDialogTakesFiftyNineCharactersAndItsScope) {
-  catalog::searchState().text = "tolstoy";
-  catalog::searchState().letter = 'K';
+  searchState().text = "tolstoy";
+  searchState().letter = 'K';
   ui.expectDialog("SEARCH_DLG").run([](Dialog& s) {
     auto& text = dynamic_cast<platform::ui::Edit&>(*s.control(100));
     text.setSelection(0, -1);
@@ -435,16 +436,16 @@ TEST_F(DetailsWindowTest, TheSearchDialogTakesFiftyNineCharactersAndItsScope) {
     click(s, IDOK);
   });
   catalog::SearchScope scope = catalog::SearchScope::AllFields;
-  EXPECT_TRUE(catalog::askSearch(frame, scope));
+  EXPECT_TRUE(catalog::askSearch(frame, searchState(), scope));
   EXPECT_EQ(scope, catalog::SearchScope::AuthorOnly);
-  EXPECT_EQ(catalog::searchState().text, std::string(59, 'x'));
-  EXPECT_EQ(catalog::searchState().letter, 'A');  // another text starts over
+  EXPECT_EQ(searchState().text, std::string(59, 'x'));
+  EXPECT_EQ(searchState().letter, 'A');  // another text starts over
 
-  catalog::searchState().letter = 'K';
+  searchState().letter = 'K';
   ui.expectDialog("SEARCH_DLG").run([](Dialog& s) {
     EXPECT_TRUE(dynamic_cast<platform::ui::RadioButton&>(*s.control(101)).isChecked());
     click(s, IDCANCEL);
   });
-  EXPECT_FALSE(catalog::askSearch(frame, scope));
-  EXPECT_EQ(catalog::searchState().letter, 'K');
+  EXPECT_FALSE(catalog::askSearch(frame, searchState(), scope));
+  EXPECT_EQ(searchState().letter, 'K');
 }

@@ -12,7 +12,7 @@ namespace {
 class EntryDeletionTest : public detailstest::ProgramState {
  protected:
   using Marks = std::vector<std::pair<int, EntryMark>>;
-  FakePage page{catalog};
+  FakePage page{open};
 };
 
 }  // namespace

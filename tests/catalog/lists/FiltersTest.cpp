@@ -7,7 +7,6 @@
 #include "catalog/lists/PickLists.h"
 
 using catalog::ListKind;
-using catalog::pickList;
 using Texts = std::vector<std::string>;
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 class FiltersTest : public testing::Test, public listtest::CatalogWithRecords {
  protected:
   void SetUp() override {
-    catalog::loadPickLists();
+    lists.load();
     for (const listtest::Entry& e : std::initializer_list<listtest::Entry>{
              {"Dune", "Herbert", "Fiction", "Chilton", "Shelf 1"},
              {"Cosmos", "Sagan", "Science", "Random", "Shelf 2"},
@@ -24,19 +23,19 @@ class FiltersTest : public testing::Test, public listtest::CatalogWithRecords {
              {"Euclid", "Euclid", "Science Fiction", "Penguin", "Shelf 2"},
          })
       file(e);
-    (void)catalog::mergeListValues(catalog);
+    (void)catalog::mergeListValues(catalog, lists);
   }
   // Titles of the records that pass, in catalogue order.
   Texts passing() {
     Texts titles;
-    const catalog::FilterSet filters;
+    const catalog::FilterSet filters(lists);
     for (const auto& letter : catalog.letters())
       for (int i = 0; i < letter.count(); ++i)
         if (filters.passes(letter.at(i))) titles.emplace_back(letter.at(i).title());
     return titles;
   }
-  static void select(ListKind kind, const Texts& texts) {
-    pickList(kind).selected = catalog::SortedTextList::fromTexts(texts);
+  void select(ListKind kind, const Texts& texts) {
+    lists.list(kind).selected = catalog::SortedTextList::fromTexts(texts);
   }
 };
 
@@ -61,17 +60,18 @@ TEST_F(FiltersTest, AnEmptyFieldPassesOnlyWhileUnknownIsSelected) {
   EXPECT_EQ(passing(), (Texts{"Cosmos", "Dune", "Emma", "Euclid"}));
 }
 
-TEST_F(FiltersTest, DialogStateWorksOnCopiesUntilApplied) {
-  catalog::FiltersDialogState state;
+TEST_F(FiltersTest, DialogStateWorksOnCopiesUntilFinished) {
+  catalog::FiltersDialogState state(lists);
   EXPECT_EQ(state.shownKind(), ListKind::Authors);
   EXPECT_EQ(state.allItems(), (Texts{"Austen", "Euclid", "Herbert", "Sagan", "Unknown"}));
   // Unselect All on Authors, then a look at Categories: the authors' choice is kept.
   EXPECT_EQ(state.choose(ListKind::Categories, {}), (Texts{"Fiction", "Science", "Science Fiction", "Unknown"}));
   EXPECT_TRUE(state.workingItems(ListKind::Authors).empty());
-  EXPECT_EQ(pickList(ListKind::Authors).selected.count(), 5);  // not applied yet
-  state.apply({"Science", "Science", "Fiction"});
-  EXPECT_TRUE(pickList(ListKind::Authors).selected.empty());
-  EXPECT_EQ(pickList(ListKind::Categories).selected.texts(), (Texts{"Fiction", "Science"}));
+  EXPECT_EQ(lists.list(ListKind::Authors).selected.count(), 5);  // not applied yet
+  const catalog::FilterSelections& chosen = state.finish({"Science", "Science", "Fiction"});
+  for (const ListKind kind : catalog::kListKinds) lists.list(kind).selected = chosen[catalog::slotOf(kind)];
+  EXPECT_TRUE(lists.list(ListKind::Authors).selected.empty());
+  EXPECT_EQ(lists.list(ListKind::Categories).selected.texts(), (Texts{"Fiction", "Science"}));
   EXPECT_EQ(passing(), Texts{});
 }
 

@@ -33,7 +33,6 @@ bool hasAuthor(const CatalogRecord& r) { return !r.field(RecordField::author).em
 class HiddenRecordsTest : public testing::Test {
  protected:
   void SetUp() override {
-    CatalogFile::setSerialTieBreak(SerialTieBreak::On);
     catalog.startEmpty();
   }
   testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};

@@ -6,7 +6,6 @@
 #include "catalog/lists/PickLists.h"
 
 using catalog::ListKind;
-using catalog::pickList;
 using catalog::SortedTextList;
 using Texts = std::vector<std::string>;
 
@@ -14,11 +13,9 @@ namespace {
 
 class ListValuesTest : public testing::Test, public listtest::CatalogWithRecords {
  protected:
-  void SetUp() override { catalog::loadPickLists(); }
+  void SetUp() override { lists.load(); }
 };
 
-Texts items(ListKind kind) { return pickList(kind).items.texts(); }
-Texts selected(ListKind kind) { return pickList(kind).selected.texts(); }
 
 }  // namespace
 
@@ -26,11 +23,11 @@ TEST_F(ListValuesTest, MergeAddsTheRecordsNewValuesToItemsAndSelection) {
   file({"Zen", "Pirsig", "Philosophy", "", "Shelf 1"});
   file({"Emma", "Austen", "Fiction", "Penguin", ""});
   file({"Anna", "austen", "Fiction", "Penguin", "Shelf 1"});
-  ASSERT_TRUE(catalog::addPickValue(ListKind::Categories, "Philosophy"));
-  pickList(ListKind::Categories).selected.remove("Philosophy");
+  ASSERT_TRUE(lists.add(ListKind::Categories, "Philosophy"));
+  lists.list(ListKind::Categories).selected.remove("Philosophy");
   catalog.setLetter('M');
 
-  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog);
+  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog, lists);
   EXPECT_FALSE(outcome.anyRefused());
   EXPECT_EQ(catalog.currentLetter(), 'M');
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown", "austen"}));
@@ -46,23 +43,23 @@ TEST_F(ListValuesTest, MergeIntoAFullListGivesTheRoomToTheFirstValuesInCatalogue
   Texts texts;
   for (int i = 0; i < SortedTextList::kMaxTexts - 3; ++i) texts.push_back("p" + std::to_string(100000 + i));
   texts.push_back("Unknown");
-  catalog::replaceItems(ListKind::Publishers, SortedTextList::fromTexts(texts));
+  lists.replaceItems(ListKind::Publishers, SortedTextList::fromTexts(texts));
   file({"Cid", "", "", "Zephyr", ""});
   file({"Bede", "", "", "Mills", ""});
   file({"Abel", "", "", "Yeats", ""});
   file({"Axe", "", "", "Mills", ""});
 
-  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog);
+  const catalog::MergeOutcome outcome = catalog::mergeListValues(catalog, lists);
   EXPECT_EQ(outcome.refused[catalog::slotOf(ListKind::Publishers)], 1u);
   EXPECT_TRUE(outcome.anyRefused());
-  const SortedTextList& publishers = pickList(ListKind::Publishers).items;
+  const SortedTextList& publishers = lists.list(ListKind::Publishers).items;
   EXPECT_EQ(publishers.count(), SortedTextList::kMaxTexts);
   EXPECT_TRUE(publishers.contains("Yeats"));  // under 'A'
   EXPECT_TRUE(publishers.contains("Mills"));  // under 'A' and 'B'
   EXPECT_FALSE(publishers.contains("Zephyr"));
   for (const std::string& t : texts) ASSERT_TRUE(publishers.contains(t)) << t;
-  EXPECT_TRUE(pickList(ListKind::Publishers).selected.contains("Yeats"));
-  EXPECT_FALSE(pickList(ListKind::Publishers).selected.contains("Zephyr"));
+  EXPECT_TRUE(lists.list(ListKind::Publishers).selected.contains("Yeats"));
+  EXPECT_FALSE(lists.list(ListKind::Publishers).selected.contains("Zephyr"));
 }
 
 TEST_F(ListValuesTest, ValueIsUsedOnlyByAFiledRecordWithExactlyThatText) {

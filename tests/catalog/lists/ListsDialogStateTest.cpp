@@ -9,7 +9,6 @@ using catalog::DeletionVerdict;
 using catalog::ListKind;
 using catalog::ListsDialogState;
 using catalog::NewItemVerdict;
-using catalog::pickList;
 using catalog::SortedTextList;
 using Texts = std::vector<std::string>;
 
@@ -18,19 +17,22 @@ namespace {
 class ListsDialogStateTest : public testing::Test, public listtest::CatalogWithRecords {
  protected:
   void SetUp() override {
-    catalog::loadPickLists();
-    for (const char* author : {"Austen", "Pirsig"}) ASSERT_TRUE(catalog::addPickValue(ListKind::Authors, author));
-    ASSERT_TRUE(catalog::addPickValue(ListKind::Categories, "Fiction"));
+    lists.load();
+    for (const char* author : {"Austen", "Pirsig"}) ASSERT_TRUE(lists.add(ListKind::Authors, author));
+    ASSERT_TRUE(lists.add(ListKind::Categories, "Fiction"));
+  }
+  // What the dialog's OK hands on, made the lists' items.
+  void finish(ListsDialogState& state, const Texts& lines) {
+    const catalog::ListItems& finished = state.finish(lines);
+    for (const ListKind kind : catalog::kListKinds) lists.replaceItems(kind, finished[catalog::slotOf(kind)]);
   }
 };
 
-Texts items(ListKind kind) { return pickList(kind).items.texts(); }
-Texts selected(ListKind kind) { return pickList(kind).selected.texts(); }
 
 }  // namespace
 
-TEST_F(ListsDialogStateTest, WorkingCopiesFollowTheListBoxAndOnlyOkAppliesThem) {
-  ListsDialogState state;
+TEST_F(ListsDialogStateTest, WorkingCopiesFollowTheListBoxAndOnlyOkHandsThemOn) {
+  ListsDialogState state(lists);
   EXPECT_EQ(state.shownKind(), ListKind::Authors);
   Texts lines = state.workingItems(ListKind::Authors).texts();
   EXPECT_EQ(lines, (Texts{"Austen", "Pirsig", "Unknown"}));
@@ -47,25 +49,13 @@ TEST_F(ListsDialogStateTest, WorkingCopiesFollowTheListBoxAndOnlyOkAppliesThem) 
   EXPECT_EQ(lines, (Texts{"Austen", "Pirsig", "Unknown", "Woolf"}));
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));  // nothing applied yet
 
-  state.apply(lines);
+  finish(state, lines);
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown", "Woolf"}));
   EXPECT_EQ(items(ListKind::Categories), (Texts{"Fiction", "Poetry", "Unknown"}));
   EXPECT_EQ(items(ListKind::Publishers), Texts{"Unknown"});
   // Items added here start out of the filter selection.
   EXPECT_EQ(selected(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
   EXPECT_EQ(selected(ListKind::Categories), (Texts{"Fiction", "Unknown"}));
-}
-
-TEST_F(ListsDialogStateTest, ConfirmedDeletionLeavesTheSelectionAtOnceEvenWithoutOk) {
-  {
-    ListsDialogState state;
-    (void)state.choose(ListKind::Categories, state.workingItems(ListKind::Authors).texts());
-    EXPECT_EQ(state.checkDeletion(catalog, hidden, "Fiction"), DeletionVerdict::Ask);
-    state.deleteConfirmed("Fiction");
-  }  // Cancel: the state goes without apply
-  EXPECT_EQ(items(ListKind::Categories), (Texts{"Fiction", "Unknown"}));
-  EXPECT_EQ(selected(ListKind::Categories), Texts{"Unknown"});
-  EXPECT_EQ(selected(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
 }
 
 TEST_F(ListsDialogStateTest, DeletionIsRefusedForTextsFiledRecordsUseAndForUnknown) {
@@ -86,7 +76,7 @@ TEST_F(ListsDialogStateTest, DeletionIsRefusedForTextsFiledRecordsUseAndForUnkno
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << catalog::nameOf(c.kind) << " '" << c.text << "'");
-    ListsDialogState state;
+    ListsDialogState state(lists);
     if (c.kind != ListKind::Authors) (void)state.choose(c.kind, state.workingItems(ListKind::Authors).texts());
     EXPECT_EQ(state.checkDeletion(catalog, hidden, c.text), c.verdict);
   }
@@ -112,7 +102,7 @@ TEST_F(ListsDialogStateTest, AddIsRefusedOnlyWhenTheListHoldsAsManyDifferentText
       {"full list, a text already there", full, full[5], NewItemVerdict::Add},
       {"full box with a repeated line", fullWithRepeats, "Woolf", NewItemVerdict::Add},
   };
-  ListsDialogState state;
+  ListsDialogState state(lists);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(state.checkNewItem(c.lines, c.text), c.verdict);
@@ -122,10 +112,10 @@ TEST_F(ListsDialogStateTest, AddIsRefusedOnlyWhenTheListHoldsAsManyDifferentText
 TEST_F(ListsDialogStateTest, OkWithAFullListKeepsEveryItem) {
   Texts full = {"Unknown"};
   for (int i = 1; i < SortedTextList::kMaxTexts; ++i) full.push_back("t" + std::to_string(100000 + i));
-  catalog::replaceItems(ListKind::Publishers, SortedTextList::fromTexts(full));
-  ListsDialogState state;
+  lists.replaceItems(ListKind::Publishers, SortedTextList::fromTexts(full));
+  ListsDialogState state(lists);
   const Texts lines = state.choose(ListKind::Publishers, state.workingItems(ListKind::Authors).texts());
-  state.apply(lines);
-  EXPECT_EQ(pickList(ListKind::Publishers).items.count(), SortedTextList::kMaxTexts);
-  EXPECT_TRUE(pickList(ListKind::Publishers).items.texts() == SortedTextList::fromTexts(full).texts());
+  finish(state, lines);
+  EXPECT_EQ(lists.list(ListKind::Publishers).items.count(), SortedTextList::kMaxTexts);
+  EXPECT_TRUE(lists.list(ListKind::Publishers).items.texts() == SortedTextList::fromTexts(full).texts());
 }

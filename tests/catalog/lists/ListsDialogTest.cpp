@@ -4,6 +4,7 @@
 
 #include "CatalogWithRecords.h"
 #include "catalog/lists/PickLists.h"
+#include "catalog/session/CatalogSession.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/FrameWindow.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/MessageBox.h"
 
 using catalog::ListKind;
-using catalog::pickList;
 using platform::testing::click;
 using platform::testing::typeKeys;
 using platform::ui::Dialog;
@@ -26,9 +26,6 @@ namespace id = catalog::listsId;
 namespace {
 
 constexpr int kAuthors = id::firstKind, kCategories = id::firstKind + 1, kPublishers = id::firstKind + 2;
-
-Texts items(ListKind kind) { return pickList(kind).items.texts(); }
-Texts selected(ListKind kind) { return pickList(kind).selected.texts(); }
 
 platform::ui::ListBox& listBox(Dialog& d) { return dynamic_cast<platform::ui::ListBox&>(*d.control(id::list)); }
 
@@ -47,16 +44,34 @@ void addItem(Dialog& d, std::string_view text) {
   click(d, id::add);
 }
 
-class ListsDialogTest : public testing::Test, public listtest::CatalogWithRecords {
+// The session's notices (a fresh folder has no data file to open).
+class KeptNotices final : public platform::NoticeSink {
+ public:
+  void notify(const platform::Notice& notice) override { seen.push_back(notice); }
+  std::vector<platform::Notice> seen;
+};
+
+class ListsDialogTest : public testing::Test {
  protected:
   ListsDialogTest() { platform::testing::testApplication(); }
   void SetUp() override {
-    catalog::loadPickLists();
-    for (const char* author : {"Austen", "Pirsig"}) ASSERT_TRUE(catalog::addPickValue(ListKind::Authors, author));
-    ASSERT_TRUE(catalog::addPickValue(ListKind::Publishers, "Penguin"));
+    open.load();
+    for (const char* author : {"Austen", "Pirsig"}) ASSERT_TRUE(open.addPickValue(ListKind::Authors, author));
+    ASSERT_TRUE(open.addPickValue(ListKind::Publishers, "Penguin"));
     frame.create();
   }
+  void fileWithAuthor(const char* title, const char* author) {
+    auto record = std::make_unique<catalog::CatalogRecord>();
+    record->setField(catalog::RecordField::title, title);
+    record->setField(catalog::RecordField::author, author);
+    ASSERT_EQ(open.fileRecord(std::move(record)), nullptr);
+  }
+  Texts items(ListKind kind) const { return open.lists().list(kind).items.texts(); }
+  Texts selected(ListKind kind) const { return open.lists().list(kind).selected.texts(); }
 
+  testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
+  KeptNotices notices;
+  catalog::CatalogSession open{notices};
   platform::testing::UiDriver ui;
   platform::ui::FrameWindow frame{"TOMEVOX"};
 };
@@ -82,7 +97,7 @@ TEST_F(ListsDialogTest, OpensOnAuthorsAndSwitchesListsKeepingWhatWasAdded) {
     EXPECT_GE(listBox(d).findStringExact("Woolf"), 0);
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
 }
 
@@ -98,14 +113,14 @@ TEST_F(ListsDialogTest, AddingPoetryTwiceGivesOneItemThatStartsUnselected) {
     EXPECT_EQ(listBox(d).count(), 3);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
   EXPECT_EQ(items(ListKind::Categories), (Texts{"Poetry", "Unknown"}));
   EXPECT_EQ(selected(ListKind::Categories), Texts{"Unknown"});
   EXPECT_TRUE(ui.messageBoxes().empty());
 }
 
 TEST_F(ListsDialogTest, DeletingAnAuthorAFiledRecordUsesIsRefused) {
-  file({"Emma", "Austen", "", "", ""});
+  fileWithAuthor("Emma", "Austen");
   ui.expectMessageBox("WARNING").withText("Item cannot be deleted - used in a catalog.");
   ui.expectDialog("CATEGORIES_DLG").run([&](Dialog& d) {
     selectLine(d, "Austen");
@@ -113,7 +128,7 @@ TEST_F(ListsDialogTest, DeletingAnAuthorAFiledRecordUsesIsRefused) {
     EXPECT_GE(listBox(d).findStringExact("Austen"), 0);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
   ASSERT_EQ(ui.messageBoxes().size(), 1u);
   EXPECT_EQ(ui.messageBoxes()[0].icon, platform::ui::MB_ICONINFORMATION);
   EXPECT_EQ(ui.messageBoxes()[0].buttons, platform::ui::MB_OK);
@@ -134,7 +149,7 @@ TEST_F(ListsDialogTest, ConfirmedDeletionThenCancelKeepsTheItemButNotItsSelectio
     EXPECT_EQ(listBox(d).string(listBox(d).selectedIndex()), "Pirsig");  // the next line moved up
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
   ASSERT_EQ(ui.messageBoxes().size(), 2u);
   EXPECT_EQ(ui.messageBoxes()[1].buttons, platform::ui::MB_YESNO);
   EXPECT_EQ(ui.messageBoxes()[1].icon, platform::ui::MB_ICONINFORMATION);
@@ -149,7 +164,7 @@ TEST_F(ListsDialogTest, UnknownCannotBeDeleted) {
     click(d, id::remove);
     click(d, IDOK);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Austen", "Pirsig", "Unknown"}));
 }
 
@@ -160,5 +175,5 @@ TEST_F(ListsDialogTest, NewItemTakesAtMostThirtyNineCharacters) {
     EXPECT_EQ(d.itemText(id::newItem), std::string(39, 'x'));
     click(d, IDCANCEL);
   });
-  catalog::runListsDialog(frame, catalog, hidden);
+  catalog::runListsDialog(frame, open);
 }

@@ -8,9 +8,7 @@
 #include "ListFileBytes.h"
 #include "TempDir.h"
 
-using catalog::addPickValue;
 using catalog::ListKind;
-using catalog::pickList;
 using catalog::SortedTextList;
 using listtest::listFile;
 using listtest::listHeaderAndTexts;
@@ -23,8 +21,6 @@ namespace {
 
 const Texts kListFiles = {"author.cmb", "book.cmb", "location.cmb", "publish.cmb"};
 
-Texts items(ListKind kind) { return pickList(kind).items.texts(); }
-Texts selected(ListKind kind) { return pickList(kind).selected.texts(); }
 
 // The names in the directory that keep an unread list file aside.
 Texts asideNames(const TempDir& dir) {
@@ -48,54 +44,58 @@ Texts numberedTexts(int n, WithUnknown unknown) {
 
 class PickListsTest : public testing::Test {
  protected:
+  Texts items(ListKind kind) const { return lists.list(kind).items.texts(); }
+  Texts selected(ListKind kind) const { return lists.list(kind).selected.texts(); }
+
   TempDir dir{TempDir::Enter::Yes};
+  catalog::PickLists lists;
 };
 
 }  // namespace
 
 TEST_F(PickListsTest, WithoutFilesEveryListHoldsOnlyUnknownAndAllFourAreWrittenAtTheEnd) {
-  catalog::loadPickLists();
+  lists.load();
   for (const ListKind kind : catalog::kListKinds) {
     SCOPED_TRACE(catalog::nameOf(kind));
     EXPECT_EQ(items(kind), Texts{"Unknown"});
     EXPECT_EQ(selected(kind), Texts{"Unknown"});
   }
-  catalog::savePickLists();
+  lists.save();
   EXPECT_EQ(dir.entries(), kListFiles);
   for (const std::string& name : kListFiles) EXPECT_EQ(readFile(name), listFile({"Unknown"}, 1)) << name;
 }
 
 TEST_F(PickListsTest, FileHoldsTheTextsInByteOrderAndReadsBack) {
-  catalog::loadPickLists();
-  EXPECT_TRUE(addPickValue(ListKind::Categories, "Science"));
-  EXPECT_TRUE(addPickValue(ListKind::Categories, "Fiction"));
-  catalog::savePickLists();
+  lists.load();
+  EXPECT_TRUE(lists.add(ListKind::Categories, "Science"));
+  EXPECT_TRUE(lists.add(ListKind::Categories, "Fiction"));
+  lists.save();
   EXPECT_EQ(readFile("book.cmb"), listFile({"Fiction", "Science", "Unknown"}, 3));
 
-  catalog::loadPickLists();
+  lists.load();
   EXPECT_EQ(items(ListKind::Categories), (Texts{"Fiction", "Science", "Unknown"}));
   EXPECT_EQ(selected(ListKind::Categories), (Texts{"Fiction", "Science", "Unknown"}));
   EXPECT_TRUE(asideNames(dir).empty());
 }
 
 TEST_F(PickListsTest, AddedValuesAreSelectedAndCaseMakesADifferentValue) {
-  catalog::loadPickLists();
-  EXPECT_TRUE(addPickValue(ListKind::Authors, "Smith"));
-  EXPECT_TRUE(addPickValue(ListKind::Authors, "smith"));
-  EXPECT_TRUE(addPickValue(ListKind::Authors, ""));
+  lists.load();
+  EXPECT_TRUE(lists.add(ListKind::Authors, "Smith"));
+  EXPECT_TRUE(lists.add(ListKind::Authors, "smith"));
+  EXPECT_TRUE(lists.add(ListKind::Authors, ""));
   EXPECT_EQ(items(ListKind::Authors), (Texts{"Smith", "Unknown", "smith"}));
   EXPECT_EQ(selected(ListKind::Authors), (Texts{"Smith", "Unknown", "smith"}));
 
   // A value the list already holds does not come back into a selection that dropped it.
-  pickList(ListKind::Authors).selected.remove("Smith");
-  EXPECT_TRUE(addPickValue(ListKind::Authors, "Smith"));
+  lists.list(ListKind::Authors).selected.remove("Smith");
+  EXPECT_TRUE(lists.add(ListKind::Authors, "Smith"));
   EXPECT_EQ(selected(ListKind::Authors), (Texts{"Unknown", "smith"}));
   EXPECT_EQ(items(ListKind::Publishers), Texts{"Unknown"});
 }
 
 TEST_F(PickListsTest, ReplacedItemsLeaveTheSelectionAlone) {
-  catalog::loadPickLists();
-  catalog::replaceItems(ListKind::Location, SortedTextList::fromTexts({"Shelf 2", "Unknown", "Attic"}));
+  lists.load();
+  lists.replaceItems(ListKind::Location, SortedTextList::fromTexts({"Shelf 2", "Unknown", "Attic"}));
   EXPECT_EQ(items(ListKind::Location), (Texts{"Attic", "Shelf 2", "Unknown"}));
   EXPECT_EQ(selected(ListKind::Location), Texts{"Unknown"});
 }
@@ -121,29 +121,29 @@ TEST_F(PickListsTest, DamagedFileIsKeptAsideAndTheListKeepsWhatWasReadWhole) {
     SCOPED_TRACE(c.name);
     TempDir run(TempDir::Enter::Yes);
     writeFile("publish.cmb", c.bytes);
-    catalog::loadPickLists();
+    lists.load();
     EXPECT_EQ(items(ListKind::Publishers), c.items);
     EXPECT_EQ(selected(ListKind::Publishers), c.items);
 
     const Texts aside = asideNames(run);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].rfind("publish.cmb.unread-", 0), 0u);
-    catalog::savePickLists();
+    lists.save();
     EXPECT_EQ(readFile(aside[0]), c.bytes);
     EXPECT_EQ(readFile("publish.cmb"), listFile(c.items, c.capacity));
 
     // The next run reads the rewritten file and keeps nothing more aside.
-    catalog::loadPickLists();
-    catalog::savePickLists();
+    lists.load();
+    lists.save();
     EXPECT_EQ(asideNames(run), aside);
   }
 }
 
 TEST_F(PickListsTest, FileThatCanNeitherBeReadNorKeptAsideIsLeftAlone) {
   std::filesystem::create_directory("author.cmb");
-  catalog::loadPickLists();
+  lists.load();
   EXPECT_EQ(items(ListKind::Authors), Texts{"Unknown"});
-  catalog::savePickLists();
+  lists.save();
   EXPECT_TRUE(std::filesystem::is_directory("author.cmb"));
   for (const char* name : {"book.cmb", "publish.cmb", "location.cmb"})
     EXPECT_EQ(readFile(name), listFile({"Unknown"}, 1)) << name;
@@ -151,8 +151,8 @@ TEST_F(PickListsTest, FileThatCanNeitherBeReadNorKeptAsideIsLeftAlone) {
 
 TEST_F(PickListsTest, ListFileThatCannotBeWrittenIsSkippedAndTheOthersAreStillWritten) {
   for (const std::string& name : kListFiles) writeFile(name, listFile({"Old", "Unknown"}, 2));
-  catalog::loadPickLists();
-  for (const ListKind kind : catalog::kListKinds) ASSERT_TRUE(addPickValue(kind, "New"));
+  lists.load();
+  for (const ListKind kind : catalog::kListKinds) ASSERT_TRUE(lists.add(kind, "New"));
   const std::string oldBytes = listFile({"Old", "Unknown"}, 2);
   const std::string newBytes = listFile({"New", "Old", "Unknown"}, 3);
 
@@ -162,7 +162,7 @@ TEST_F(PickListsTest, ListFileThatCannotBeWrittenIsSkippedAndTheOthersAreStillWr
       SCOPED_TRACE(testing::Message() << "call " << failAt << (mode == testsupport::FaultMode::Transient ? " once" : " on"));
       for (const std::string& name : kListFiles) writeFile(name, oldBytes);
       testsupport::FaultyFileSystem fs(failAt, mode);
-      catalog::savePickLists(fs);
+      lists.save({}, fs);
       if (!fs.failed()) break;
       EXPECT_EQ(dir.entries(), kListFiles);  // no temporary file is left behind
       int old = 0;
@@ -181,13 +181,13 @@ TEST_F(PickListsTest, FullListRefusesNewValuesAndKeepsEveryStoredOne) {
   const Texts texts = numberedTexts(SortedTextList::kMaxTexts, WithUnknown::Yes);
   const std::string bytes = listFile(texts, SortedTextList::kMaxTexts);
   writeFile("author.cmb", bytes);
-  catalog::loadPickLists();
+  lists.load();
   EXPECT_TRUE(items(ListKind::Authors) == texts);
-  EXPECT_FALSE(addPickValue(ListKind::Authors, "Newcomer"));
-  EXPECT_TRUE(addPickValue(ListKind::Authors, texts[17]));
+  EXPECT_FALSE(lists.add(ListKind::Authors, "Newcomer"));
+  EXPECT_TRUE(lists.add(ListKind::Authors, texts[17]));
   EXPECT_TRUE(items(ListKind::Authors) == texts);
   EXPECT_TRUE(selected(ListKind::Authors) == texts);
-  catalog::savePickLists();
+  lists.save();
   EXPECT_TRUE(readFile("author.cmb") == bytes);
   EXPECT_TRUE(asideNames(dir).empty());
 
@@ -200,7 +200,7 @@ TEST_F(PickListsTest, FullFileWithoutUnknownMakesRoomForItAndIsKeptAside) {
   const Texts texts = numberedTexts(SortedTextList::kMaxTexts, WithUnknown::No);
   const std::string bytes = listFile(texts, SortedTextList::kMaxTexts);
   writeFile("location.cmb", bytes);
-  catalog::loadPickLists();
+  lists.load();
   Texts expected = {"Unknown"};
   expected.insert(expected.end(), texts.begin(), texts.end() - 1);
   EXPECT_TRUE(items(ListKind::Location) == expected);

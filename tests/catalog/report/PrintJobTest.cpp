@@ -55,10 +55,9 @@ class PrintJobTest : public testing::Test {
  protected:
   PrintJobTest() { platform::testing::testApplication(); }
   void SetUp() override {
-    catalog::reportOptions() = catalog::ReportOptions();
-    catalog::portraitOrientation() = true;
-    catalog::loadPickLists();
-    for (const char* author : {"Austen", "Herbert"}) ASSERT_TRUE(catalog::addPickValue(catalog::ListKind::Authors, author));
+    ASSERT_TRUE(open.save());  // an empty data file, so that the load has one to read
+    open.load();
+    for (const char* author : {"Austen", "Herbert"}) ASSERT_TRUE(open.addPickValue(catalog::ListKind::Authors, author));
     file("Dune", "Herbert");
     file("Emma", "Austen");
     file("Anonymous tales", "");
@@ -69,7 +68,14 @@ class PrintJobTest : public testing::Test {
     record->setField(RecordField::title, title);
     record->setField(RecordField::author, author);
     record->setField(RecordField::catalogNo, "");
-    ASSERT_EQ(catalog.addRecord(std::move(record)), nullptr);
+    ASSERT_EQ(open.fileRecord(std::move(record)), nullptr);
+  }
+  catalog::ReportOptions& reportOptions() { return open.printSettings().options; }
+  // How many fields the catalogue prints.
+  int printedFields() const {
+    int n = 0;
+    for (int f = 0; f < catalog::kFieldCount; ++f) n += open.catalog().isPrintField(f) ? 1 : 0;
+    return n;
   }
   // Print Options set by `options` and confirmed with OK, as the user presses it.
   void expectOptions(std::function<void(Dialog&)> options) {
@@ -95,7 +101,7 @@ class PrintJobTest : public testing::Test {
 
   testsupport::TempDir dir{testsupport::TempDir::Enter::Yes};
   NoNotices notices;
-  catalog::CatalogFile catalog{notices};
+  catalog::CatalogSession open{notices};
   platform::testing::UiDriver ui;
   platform::ui::FrameWindow frame{"TOMEVOX"};
 };
@@ -103,8 +109,8 @@ class PrintJobTest : public testing::Test {
 }  // namespace
 
 TEST_F(PrintJobTest, OptionsOpenWithNamesNoneAndTitleAndColumnsTakeTheLongFields) {
-  catalog::reportOptions().words[catalog::kSeparatePagesWord] = 1;
-  catalog::reportOptions().groupBy = 1;
+  reportOptions().words[catalog::kSeparatePagesWord] = 1;
+  reportOptions().groupBy = 1;
   ui.expectDialog("PRINT_OPT")
       .run([](Dialog& d) {
         EXPECT_EQ(d.caption(), "PRINT OPTIONS");
@@ -122,8 +128,8 @@ TEST_F(PrintJobTest, OptionsOpenWithNamesNoneAndTitleAndColumnsTakeTheLongFields
         EXPECT_TRUE(d.isItemEnabled(125));
       })
       .endWith(IDCANCEL);
-  catalog::printCatalog(frame, catalog);
-  EXPECT_EQ(catalog::reportOptions().words[catalog::kSeparatePagesWord], 1) << "Cancel changes nothing";
+  catalog::printCatalog(frame, open);
+  EXPECT_EQ(reportOptions().words[catalog::kSeparatePagesWord], 1) << "Cancel changes nothing";
 }
 
 TEST_F(PrintJobTest, OkChecksTheFieldsAndTheWidth) {
@@ -139,7 +145,7 @@ TEST_F(PrintJobTest, OkChecksTheFieldsAndTheWidth) {
   ui.expectMessageBox("Warning").withText("Please, select at least one field.");
   ui.expectMessageBox("Warning").withText(
       "Report too Wide! Select less columns, choose smaller font, or switch to Landscape.");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
 }
 
 TEST_F(PrintJobTest, ACancelledFontDialogKeepsTheFontAndAChosenOneIsInPrinterUnits) {
@@ -150,23 +156,23 @@ TEST_F(PrintJobTest, ACancelledFontDialogKeepsTheFontAndAChosenOneIsInPrinterUni
     click(d, po::fonts);
   });
   ui.expectDialog("PRT_TARGET").endWith(IDCANCEL);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   ASSERT_EQ(ui.fontDialogs().size(), 2u);
   const int screen = platform::ui::Printer::screenResolution();
   EXPECT_EQ(ui.fontDialogs()[1].height, ui.fontDialogs()[0].height) << "cancel did not touch the font";
-  EXPECT_EQ(catalog::reportOptions().font.height, catalog::printerHeightOf(-20, 300, screen));
-  EXPECT_STREQ(catalog::reportOptions().font.faceName, "Courier New");
+  EXPECT_EQ(reportOptions().font.height, catalog::printerHeightOf(-20, 300, screen));
+  EXPECT_STREQ(reportOptions().font.faceName, "Courier New");
 }
 
 TEST_F(PrintJobTest, CatalogueToATextFile) {
   expectReportToFile(titleAndAuthor, "report.txt");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_EQ(testsupport::readFile("report.txt"),
             "Title\r\n   Anonymous tales\r\nAuthor\r\n \r\n \r\n"
             "Title\r\n   Dune\r\nAuthor\r\n   Herbert\r\n \r\n"
             "Title\r\n   Emma\r\nAuthor\r\n   Austen\r\n \r\n");
-  EXPECT_EQ(catalog::printFieldSet().count(), 2u);
-  EXPECT_TRUE(catalog::portraitOrientation());
+  EXPECT_EQ(printedFields(), 2);
+  EXPECT_TRUE(open.printSettings().portrait);
 }
 
 TEST_F(PrintJobTest, GroupedTableToATextFile) {
@@ -178,7 +184,7 @@ TEST_F(PrintJobTest, GroupedTableToATextFile) {
         list(d, po::orderBy).setSelectedIndex(0);
       },
       "table.txt");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   const std::string pad44 = std::string(44 - 5, ' ');
   EXPECT_EQ(testsupport::readFile("table.txt"),
             "Title" + pad44 + "Author" + std::string(14, ' ') + "\r\n" +   //
@@ -195,31 +201,31 @@ TEST_F(PrintJobTest, TheProgramsOwnFilesAreRefusedAndOthersReplacedOnlyWhenAgree
   testsupport::writeFile("old.txt", "old");
   expectReportToFile(titleAndAuthor, "DATA.dat");
   ui.expectMessageBox("ERROR").withText(catalog::kOwnFileText);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_EQ(testsupport::readFile("DATA.dat"), "catalogue");
 
   expectReportToFile(titleAndAuthor, "old.txt");
   ui.expectMessageBox("Question").withText(catalog::kReplaceFileText).answer(IDNO);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_EQ(testsupport::readFile("old.txt"), "old");
 
   expectReportToFile(titleAndAuthor, "old.txt");
   ui.expectMessageBox("Question").answer(IDYES);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_NE(testsupport::readFile("old.txt").find("Dune"), std::string::npos);
 }
 
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported) {
   expectReportToFile(titleAndAuthor, dir.file("no-such-folder/report.txt"));
   ui.expectMessageBox("ERROR").withText("Could not create a file!");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
 }
 
 TEST_F(PrintJobTest, CancellingTheSaveAsDialogWritesNothingButKeepsTheOptions) {
   expectReportToFile(titleAndAuthor, std::nullopt);
-  catalog::printCatalog(frame, catalog);
-  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
-  EXPECT_EQ(catalog::printFieldSet().count(), 2u);
+  catalog::printCatalog(frame, open);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"DATA.dat"});  // the catalogue's own file only
+  EXPECT_EQ(printedFields(), 2);
 }
 
 TEST_F(PrintJobTest, WithoutAPrinterTheReportBecomesAPdf) {
@@ -227,7 +233,7 @@ TEST_F(PrintJobTest, WithoutAPrinterTheReportBecomesAPdf) {
   ui.expectDialog("PRT_TARGET").endWith(IDOK);
   ui.expectFileDialog("report.pdf");
   ui.expectMessageBox("INFORMATION");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_NE(run("pdfinfo report.pdf").find("Pages:           1"), std::string::npos);
   const std::string text = run("pdftotext -layout report.pdf -");
   EXPECT_NE(text.find("Anonymous tales"), std::string::npos) << text;
@@ -240,13 +246,13 @@ TEST_F(PrintJobTest, ThePreviewPrintsTheSamePages) {
   ui.expectDialog("PRINT_PREVIEW").endWith(IDOK);
   ui.expectFileDialog("preview.pdf");
   ui.expectMessageBox("INFORMATION");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_NE(run("pdftotext preview.pdf -").find("Emma"), std::string::npos);
 }
 
 TEST_F(PrintJobTest, TheDetailsWindowPrintsItsValuesAndResetsGroupingAndOrder) {
-  catalog::reportOptions().groupBy = 1;
-  catalog::reportOptions().orderBy = 6;
+  reportOptions().groupBy = 1;
+  reportOptions().orderBy = 6;
   catalog::RecordValues values;
   values[0] = "Unsaved title";
   values[1] = "Someone";
@@ -258,10 +264,10 @@ TEST_F(PrintJobTest, TheDetailsWindowPrintsItsValuesAndResetsGroupingAndOrder) {
   });
   ui.expectDialog("PRT_TARGET").run([](Dialog& d) { click(d, catalog::targetId::file); }).endWith(IDOK);
   ui.expectFileDialog("record.txt");
-  catalog::printRecord(frame, values, catalog.fileName());
+  catalog::printRecord(frame, open, values);
   EXPECT_EQ(testsupport::readFile("record.txt"), "Title\r\n   Unsaved title\r\nAuthor\r\n   Someone\r\n");
-  EXPECT_EQ(catalog::reportOptions().groupBy, catalog::kNoGrouping);
-  EXPECT_EQ(catalog::reportOptions().orderBy, 0);
+  EXPECT_EQ(reportOptions().groupBy, catalog::kNoGrouping);
+  EXPECT_EQ(reportOptions().orderBy, 0);
 }
 
 TEST_F(PrintJobTest, TemplatesAreSavedLoadedAndDeleted) {
@@ -284,13 +290,13 @@ TEST_F(PrintJobTest, TemplatesAreSavedLoadedAndDeleted) {
     click(d, IDOK);
   }).endWith(IDCANCEL);
   ui.expectDialog("RPT_LOAD").run([](Dialog& d) { click(d, IDOK); }).endWith(IDCANCEL);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_EQ(catalog::reportTemplateFile().read().names(), std::vector<std::string>{"Short list"});
 
   ui.expectDialog("PRINT_OPT").run([](Dialog& d) { click(d, po::load); }).endWith(IDCANCEL);
   ui.expectDialog("RPT_LOAD").run([](Dialog& d) { click(d, catalog::templateId::remove); }).endWith(IDCANCEL);
   ui.expectMessageBox("Question").answer(IDYES);
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_EQ(catalog::reportTemplateFile().read().count(), 0);
 }
 
@@ -304,6 +310,6 @@ TEST_F(PrintJobTest, TheTargetIsChosenWithTheKeyboard) {
       })
       .endWith(IDCANCEL);
   ui.expectFileDialog("keys.txt");
-  catalog::printCatalog(frame, catalog);
+  catalog::printCatalog(frame, open);
   EXPECT_NE(testsupport::readFile("keys.txt").find("Emma"), std::string::npos);
 }

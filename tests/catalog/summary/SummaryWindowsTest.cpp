@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -109,9 +110,11 @@ TEST_F(SummaryWindowsTest, PrintsTheCountsAsATableToAFile) {
   writeCatalog(byAuthors({"Smith", "A name far longer than its column", "Smith"}));
   startProgram();
   SummaryDialog& summary = openSummary();
+  std::strcpy(session->printSettings().options.font.faceName, "Courier New");  // a report's own font
   ui.expectDialog("PRT_TARGET").run([](Dialog& d) { click(d, 102); }).endWith(IDOK);
   ui.expectFileDialog("summary.txt");
   click(summary, summaryId::print);
+  EXPECT_STREQ(session->printSettings().options.font.faceName, "Courier New") << "the summary keeps to its own font";
   const auto pad = [](std::string text, std::size_t width) {
     text.resize(std::max(width, text.size() + 1), ' ');
     return text;

@@ -23,7 +23,7 @@ constexpr std::uint8_t kTab = catalog::kTab;
 constexpr std::uint8_t kComma = catalog::kComma;
 constexpr std::uint8_t kQuote = catalog::kQuote;
 
-class TextExportTest : public catalogtest::ProgramSettings {
+class TextExportTest : public testing::Test {
  protected:
   catalogtest::RecordedNotices notices;
   CatalogFile catalog{notices};

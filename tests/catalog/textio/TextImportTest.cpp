@@ -23,7 +23,7 @@ constexpr std::uint8_t kTab = catalog::kTab;
 constexpr std::uint8_t kComma = catalog::kComma;
 constexpr std::uint8_t kQuote = catalog::kQuote;
 
-class TextImportTest : public catalogtest::ProgramSettings {
+class TextImportTest : public testing::Test {
  protected:
   catalogtest::RecordedNotices notices;
   CatalogFile catalog{notices};

@@ -63,8 +63,6 @@ std::string travelled(std::string text, int field, const TextTransferOptions& op
 }
 
 TEST(TextRoundTripTest, EveryRecordComesBackUnderEveryOption) {
-  catalog::orderingSettings() = {};
-  catalog::orderingSettings().serialTieBreak = catalog::SerialTieBreak::On;
   catalogtest::RecordedNotices notices;
   CatalogFile original(notices);
   RecordMaker maker;

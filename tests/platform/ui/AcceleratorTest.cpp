@@ -49,9 +49,9 @@ class AcceleratorTest : public ::testing::Test {
     contents.create();
     contents.show();
     activate(contents);
-    installAccelerators(kHotkeys, &contents);
+    testApplication().accelerators().install(kHotkeys, &contents);
   }
-  void TearDown() override { installAccelerators({}, nullptr); }
+  void TearDown() override { testApplication().accelerators().install({}, nullptr); }
 
   UiDriver driver;
   Contents contents;

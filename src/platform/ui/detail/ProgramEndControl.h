@@ -14,5 +14,7 @@ void setCloseAfterUnwinding(std::function<void()> close);
 void reportAtEnd(std::string_view caption, std::string_view text);
 // Forgets a polite end that happened (each test starts as a fresh program).
 void resetProgramEnd();
+// How many modal levels run now (ModalScope objects alive).
+int openModalLevels();
 
 }  // namespace platform::ui::detail
