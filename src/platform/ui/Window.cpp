@@ -27,6 +27,7 @@ void WindowImpl::attach(RoutedWidget& routedWidget, WidgetOwnership how) {
   widget = routedWidget.widget();
   ownership = how;
   routedWidget.setOwner(&self);
+  if (!accessibleName.empty() && widget != nullptr) widget->setAccessibleName(toQt(accessibleName));
 }
 
 void WindowImpl::detach() {
@@ -208,6 +209,11 @@ void Window::setCaption(std::string_view text) {
 void Window::setCaptionFromUtf8(std::string_view utf8) {
   if (QWidget* w = impl_->widget) w->setWindowTitle(detail::fromUtf8Text(utf8));
   else setCaption(platform::fromUtf8(utf8));
+}
+
+void Window::setAccessibleName(std::string_view text) {
+  impl_->accessibleName = text;
+  if (QWidget* w = impl_->widget) w->setAccessibleName(detail::toQt(text));
 }
 
 void Window::show() {
