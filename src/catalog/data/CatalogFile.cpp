@@ -309,7 +309,8 @@ bool CatalogFile::isEmpty() const {
 }
 
 platform::Notice letterFullNotice(char letter) {
-  return {std::string("The letter ") + letter + " already holds 16380 records, the most one letter can hold.\r" +
+  return {std::string("The letter ") + letter + " already holds " + std::to_string(LetterCollection::kMaxCount) +
+              " records, the most one letter can hold.\r" +
               "The record was not filed; it has been kept.",
           "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow};
 }

@@ -9,12 +9,14 @@
 #include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/FileDialogSetup.h"
+#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
 namespace detail {
 namespace {
 
+// A file-name pattern as the file system spells names.
 QString local(std::string_view text) {
   return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -31,7 +33,7 @@ QString workingDirectory() {
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QWidget* parent) {
   const QString filter = local(request.pattern);
   const QString start = workingDirectory();
-  auto dialog = std::make_unique<QFileDialog>(parent, local(request.caption), start,
+  auto dialog = std::make_unique<QFileDialog>(parent, toQt(request.caption), start,
                                               QStringLiteral("%1 (%1)").arg(filter));
   // Resolving the kernel's link would give the path the toolkit cannot hold.
   if (start != QDir::currentPath()) dialog->setOption(QFileDialog::DontResolveSymlinks);
@@ -58,7 +60,7 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
     std::optional<std::string> answer = interceptor->fileDialog(request);
     return programEnding() ? std::nullopt : answer;
   }
-  QWidget* parent = request.owner != nullptr ? request.owner->impl().topLevelWidget() : nullptr;
+  QWidget* parent = request.owner != nullptr ? detail::implOf(*request.owner).topLevelWidget() : nullptr;
   const auto dialog = detail::makeFileDialog(request, parent);
   const ModalScope level([&dialog] { dialog->reject(); });
   if (dialog->exec() != QDialog::Accepted || level.endRequested() || dialog->selectedFiles().isEmpty()) {

@@ -36,7 +36,7 @@ class AbortDialog {
  public:
   AbortDialog(Window* parent, const std::string& title, int pageCount) : pageCount_(pageCount) {
     if (modalInterceptor() != nullptr) return;
-    QWidget* owner = parent != nullptr ? parent->impl().topLevelWidget() : nullptr;
+    QWidget* owner = parent != nullptr ? detail::implOf(*parent).topLevelWidget() : nullptr;
     dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1").arg(detail::toQt(title)),
                                                 QStringLiteral("Cancel"), 0, 0, owner);
     dialog_->setWindowTitle(QStringLiteral("PRINTING"));

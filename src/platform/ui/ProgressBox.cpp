@@ -59,7 +59,7 @@ struct ProgressBox::Impl {
 ProgressBox::ProgressBox(Window* owner, std::string_view caption, std::string_view text,
                          std::chrono::milliseconds showAfter)
     : impl_(std::make_unique<Impl>()) {
-  impl_->parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
+  impl_->parent = owner != nullptr ? detail::implOf(*owner).topLevelWidget() : nullptr;
   impl_->caption = fromProgramText(caption);
   impl_->text = fromProgramText(text);
   impl_->showAt = Clock::now() + showAfter;

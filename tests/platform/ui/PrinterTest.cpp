@@ -206,7 +206,7 @@ TEST(PrinterTest, PreviewZoomsGoesToAnyPageAndKeepsItsSize) {
   ui.expectDialog("PRINT_PREVIEW")
       .run([&](Dialog& d) {
         QWidget* surface = detail::widgetOf(d);
-        QWidget* view = d.data().item(previewId::page)->widget;
+        QWidget* view = detail::dataOf(d).item(previewId::page)->widget;
         surface->resize(1200, 700);
         testing::processEvents();
         EXPECT_GT(view->width(), 900) << "the page view grows with the window";
