@@ -65,6 +65,7 @@ void CatalogFile::resetLetters() {
 
 std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRecord> record, int index) {
   if (!isValidRecord(record.get())) return nullptr;
+  serials_.number(*record);
   LetterCollection& to = letter(letterOf(*record));
   if (sorting_ == Sorting::Sorted) return to.insertSorted(std::move(record), ordering_);
   return to.insertAt(index, std::move(record));
@@ -91,7 +92,7 @@ void CatalogFile::load() {
     return;
   }
 
-  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_);
+  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_, serials_);
   switch (decoded.error) {
     case LoadError::None:
       letters_ = std::move(decoded.letters);
