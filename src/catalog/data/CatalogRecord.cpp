@@ -42,6 +42,8 @@ std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image
 
 CatalogRecord::~CatalogRecord() { releaseFields(); }
 
+void* CatalogRecord::operator new(std::size_t size) { return ::operator new(size); }
+
 void* CatalogRecord::operator new(std::size_t size, detail::FileImage& image) {
   assert(size <= sizeof(CatalogRecord) && "record slot too small");
   (void)size;

@@ -33,7 +33,7 @@ class CatalogRecord {
   CatalogRecord& operator=(const CatalogRecord&) = delete;
 
   // A record read from a file goes back to its image's slots, any other to the heap.
-  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void* operator new(std::size_t size);
   static void operator delete(CatalogRecord* record, std::destroying_delete_t) noexcept;
 
   // A new record holding `fields` in order (each cut at kMaxFieldLength), built at once
