@@ -1,6 +1,8 @@
 #include "catalog/app/CatalogApp.h"
 
 #include "catalog/app/Hotkeys.h"
+#include "platform/base/SafeSave.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDump.h"
 
@@ -15,6 +17,9 @@ CatalogApp::CatalogApp(int& argc, char** argv, AfterStart afterStart)
   // One copy per user, and one per data file whoever runs it (another login, another
   // machine on a shared folder).
   firstInstance_ = acquireSingleInstance(kName) && session_.lockDataFile();
+  // A save or an export killed on its way may have left its temporary files (as large as
+  // the file it wrote) beside the catalogue.
+  if (firstInstance_) platform::removeStaleTemporaries(platform::directoryOf(platform::absolutePath(session_.catalog().fileName())));
   startInstance();
 }
 
@@ -42,7 +47,14 @@ int CatalogApp::run() {
     return 0;
   }
   if (!frame_->exists()) return 0;
-  application_.run();
+  {
+    // A display that goes away ends the process inside Qt: what the close would save is
+    // saved on the way out.
+    DisplayLossGuard displayLoss([this] {
+      if (ContentsWindow* contents = frame_->contents()) contents->saveForLostDisplay();
+    });
+    application_.run();
+  }
   application_.accelerators().install({}, nullptr);
   return 0;
 }

@@ -45,6 +45,7 @@ std::string hiddenRecordsNote(int hidden) {
 ContentsWindow::ContentsWindow(Window& frame, CatalogSession& open) : Dialog(&frame, bookDialog()), open_(open) {
   // The colours first: every part of the window is made in them.
   open_.load();
+  takeUpLastSession();
   takeSchemeColours();
   binder_ = std::make_unique<PageBinder>(*this, open_.colours());
   binder_->commandButton(bookId::filters).help().setNote([this] { return hiddenRecordsNote(open_.hidden().count()); });
@@ -245,6 +246,7 @@ void ContentsWindow::loadAnother() {
     case LoadAnother::Loaded:
       break;
   }
+  takeUpLastSession();
   firstIndex_ = 0;
   refreshPage();
   updateCaption();
@@ -309,6 +311,23 @@ bool ContentsWindow::canClose() {
   if (saveEverything() || quitAnyway(kSaveFailed, MB_ICONEXCLAMATION)) return true;
   saved_ = false;
   return false;
+}
+
+void ContentsWindow::takeUpLastSession() {
+  open_.takeUpLastSession([](const std::string& question) {
+    return messageBox(nullptr, question, "WARNING", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  });
+}
+
+void ContentsWindow::saveForLostDisplay() {
+  if (saved_) return;
+  // The page was written back before the details window opened, and shows what it showed
+  // then: only the window's record is still to be filed.
+  if (detailsWindow_) detailsWindow_->fileForLostDisplay();
+  else (void)commitPage();
+  saved_ = true;
+  (void)saveEverything();
+  open_.unlockDataFile();
 }
 
 bool ContentsWindow::quitAnyway(const char* question, unsigned icon) {

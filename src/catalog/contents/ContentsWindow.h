@@ -85,6 +85,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   // Commits the page and has the session save everything; after a failed save the user
   // may stay (never on a polite end).
   bool canClose() override;
+  // The display is gone and the process with it: files the details window's record and
+  // the page, and saves what the close would, at once and without a window.
+  void saveForLostDisplay();
   void setUp() override;
   void command(int id) override;
   platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
@@ -96,6 +99,9 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   bool saveEverything();
   // A close question (Yes quits); never asked on a polite end, which always quits.
   bool quitAnyway(const char* question, unsigned icon);
+  // After a load: asks whether to apply what a session that did not end left beside the
+  // data file (CatalogSession::takeUpLastSession).
+  void takeUpLastSession();
   void createFindBox();
   // Places the book spine over the gap between the two page panels.
   void createSpine();

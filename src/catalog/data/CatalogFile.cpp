@@ -67,8 +67,17 @@ std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRec
   if (!isValidRecord(record.get())) return nullptr;
   serials_.number(*record);
   LetterCollection& to = letter(letterOf(*record));
-  if (sorting_ == Sorting::Sorted) return to.insertSorted(std::move(record), ordering_);
-  return to.insertAt(index, std::move(record));
+  const CatalogRecord* filed = record.get();
+  std::unique_ptr<CatalogRecord> refused = sorting_ == Sorting::Sorted ? to.insertSorted(std::move(record), ordering_)
+                                                                        : to.insertAt(index, std::move(record));
+  if (!refused && observer_) observer_->recordFiled(*filed);
+  return refused;
+}
+
+void CatalogFile::mergeRecords(char letter, std::vector<std::unique_ptr<CatalogRecord>> records) {
+  if (observer_)
+    for (const std::unique_ptr<CatalogRecord>& record : records) observer_->recordFiled(*record);
+  this->letter(letter).mergeSorted(std::move(records), ordering_);
 }
 
 bool CatalogFile::isValidRecord(const CatalogRecord* record) { return record && !record->title().empty(); }
@@ -280,7 +289,11 @@ const LetterCollection& CatalogFile::letter(char c) const {
   return letters_[static_cast<std::size_t>(letterIndex(c))];
 }
 
-std::unique_ptr<CatalogRecord> CatalogFile::takeRecord(int index) { return current().take(index); }
+std::unique_ptr<CatalogRecord> CatalogFile::takeRecord(int index) {
+  std::unique_ptr<CatalogRecord> taken = current().take(index);
+  if (taken && observer_) observer_->recordTaken(*taken);
+  return taken;
+}
 
 bool CatalogFile::isEmpty() const {
   for (const LetterCollection& l : letters_)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/data/CatalogRecord.h"
 #include "catalog/data/LetterCollection.h"
@@ -28,6 +29,15 @@ enum class Sorting { Sorted, Unsorted };
 
 // 0 usable, 1 a load is in progress or failed, 2 a save is in progress or failed.
 enum class FileStatus : std::uint8_t { Usable = 0, LoadFailed = 1, SaveFailed = 2 };
+
+// Hears of every record the catalogue files or takes out of a letter through addRecord(),
+// mergeRecords() and takeRecord(), the ways the windows change which records it holds.
+class CatalogObserver {
+ public:
+  virtual ~CatalogObserver() = default;
+  virtual void recordFiled(const CatalogRecord& record) = 0;
+  virtual void recordTaken(const CatalogRecord& record) = 0;
+};
 
 class CatalogFile {
  public:
@@ -48,6 +58,10 @@ class CatalogFile {
   // destroyed for a null or empty title; gives the record back when its letter already
   // holds 16380 records.
   [[nodiscard]] std::unique_ptr<CatalogRecord> addRecord(std::unique_ptr<CatalogRecord> record, int index = 0);
+  // Files many titled records of letter `letter`, already in the catalogue's order, as
+  // addRecord() one by one would but in one pass (sorted catalogues); the caller has
+  // checked that they fit.
+  void mergeRecords(char letter, std::vector<std::unique_ptr<CatalogRecord>> records);
   // True when the record exists and has a title.
   static bool isValidRecord(const CatalogRecord* record);
   // "DATA.dat".
@@ -136,6 +150,8 @@ class CatalogFile {
   [[nodiscard]] std::unique_ptr<CatalogRecord> takeRecord(int index);
   // True when no letter holds a record.
   bool isEmpty() const;
+  // The one observer of addRecord() and takeRecord(), or null for none.
+  void setObserver(CatalogObserver* observer) { observer_ = observer; }
 
   FileStatus status() const { return status_; }
   // The data file's full path, spelled as given.
@@ -160,6 +176,7 @@ class CatalogFile {
 
   platform::NoticeSink* notices_;
   platform::FileSystem* fs_;
+  CatalogObserver* observer_ = nullptr;
   Sorting sorting_;
   OrderingSettings ordering_;
   RecordSerials serials_;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/base/FileLock.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Notice.h"
 
 namespace catalog {
 
@@ -20,12 +22,22 @@ class DataFileLock {
 
   // Locks data file `path` and lets go of the one locked before; false, and the previous
   // lock kept, when another copy holds it. Where no lock can be had at all, the program
-  // goes on without one.
-  [[nodiscard]] bool lock(const std::string& path);
+  // goes on without one, and says so the first time.
+  [[nodiscard]] bool lock(const std::string& path, platform::NoticeSink& notices);
+  // True while this copy holds the lock of data file `path`.
+  bool holds(const std::string& path) const {
+    return lock_ && platform::absolutePath(path_) == platform::absolutePath(path);
+  }
+  // Lets go of the lock, as the end of the process would.
+  void unlock();
 
  private:
   std::string path_;
   std::unique_ptr<platform::FileLock> lock_;
+  bool toldUnlocked_ = false;
 };
+
+// What the user is told when no lock can be had on a data file.
+platform::Notice unlockedNotice();
 
 }  // namespace catalog

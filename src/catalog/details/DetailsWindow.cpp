@@ -210,6 +210,8 @@ void DetailsWindow::cancelEdits() {
   }
 }
 
+void DetailsWindow::fileForLostDisplay() { session_->finishForProgramEnd(readForm()); }
+
 void DetailsWindow::endForProgramEnd() {
   if (!isModal()) return;
   session_->finishForProgramEnd(readForm());

@@ -30,6 +30,8 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   // current again.
   DetailsWindow(platform::ui::Window& parent, CatalogSession& open, int index, std::unique_ptr<CatalogRecord> record);
   ~DetailsWindow() override;
+  // The display is gone: files the record as a program end does, without closing anything.
+  void fileForLostDisplay();
 
   // Once the window is shown, selects the search match in field `field`: the length of
   // `text` from the search state's character position (a search from the contents window).

@@ -4,9 +4,16 @@
 // lock on the data file. It needs no window: what the user is to be told goes to the
 // NoticeSink it was given. Every completed change to what it holds goes through one of its
 // methods, and its saving and loading keep their own rules (hidden records go back first).
+// Each completed change also goes to the session's journal beside the data file (while
+// this copy holds the data file's lock), which a later start takes up when this session
+// never reached its end.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -15,6 +22,7 @@
 #include "catalog/data/DataFileLock.h"
 #include "catalog/data/Rescue.h"
 #include "catalog/details/SearchState.h"
+#include "catalog/journal/SessionJournal.h"
 #include "catalog/lists/HiddenRecords.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/report/ReportOptions.h"
@@ -44,6 +52,8 @@ class CatalogSession {
 
   // Locks the data file for this session; false when another copy works on it.
   [[nodiscard]] bool lockDataFile();
+  // Lets go of the data file's lock, as the end of the process would (the display is gone).
+  void unlockDataFile() { lock_.unlock(); }
   // Reads the colours, the pick lists and the catalogue (one that could not be read leaves
   // an empty catalogue under its name); the search starts over and the lists take the
   // values the records use.
@@ -54,8 +64,18 @@ class CatalogSession {
   // order; what could not be stored goes to a new rescue folder, and the notice says where.
   // False when the catalogue could not be saved in its own file.
   bool saveEverything();
-  // Saves the catalogue and opens data file `name` in its place.
+  // Saves the catalogue and opens data file `name` in its place; takeUpLastSession() then
+  // starts that file's journal.
   [[nodiscard]] LoadAnother loadAnother(const std::string& name);
+
+  // After a load: a journal beside the data file from a session that did not end is put to
+  // the user through `apply` (the question's text; true for Yes). Yes applies its changes;
+  // No writes the catalogue with them into a rescue folder and says where. A journal of
+  // another data file is set aside. Then this session's journal starts. Nothing of this
+  // without the data file's lock: another copy may be writing that journal.
+  void takeUpLastSession(const std::function<bool(const std::string& question)>& apply);
+  // Applies stored changes of a journal in order, through the methods below.
+  void replay(std::span<const std::string> changes);
 
   CatalogFile& catalog() { return catalog_; }
   const CatalogFile& catalog() const { return catalog_; }
@@ -115,8 +135,15 @@ class CatalogSession {
     bool lists;
   };
   // Writes what the end could not store into a new rescue folder, with the records kept
-  // for rescue, and says where.
-  void rescue(RescueWhat what);
+  // for rescue, and says where; false when it could not be kept.
+  bool rescue(RescueWhat what);
+  // No to the question: the catalogue with `changes` goes to a rescue folder, and the
+  // catalogue, lists and colours are as they were.
+  void rescueLastSession(std::span<const std::string> changes);
+  // Hands a completed change to the journal.
+  void journalChange();
+  // The journal is no longer needed: what it kept is in the files.
+  void endJournal();
 
   platform::NoticeSink& notices_;
   std::string folder_;
@@ -130,6 +157,13 @@ class CatalogSession {
   TextTransferOptions transfer_;
   KeptRecords kept_;
   DataFileLock lock_;
+  // Null while no journal is kept (no lock on the data file).
+  std::unique_ptr<SessionJournal> journal_;
+  // Records taken out of their letters that have not come back or left yet: until they
+  // do, the journal counts them where they were.
+  std::vector<const CatalogRecord*> out_;
+  // What the list and colour files hold when the next journal starts (after a Load).
+  std::optional<JournalBaseline> listFiles_;
 };
 
 }  // namespace catalog

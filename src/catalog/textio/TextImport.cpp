@@ -47,7 +47,7 @@ class PendingRecords {
         std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
           return compareRecords(*a, *b, catalog.ordering()) < 0;
         });
-        catalog.letter(static_cast<char>('A' + i)).mergeSorted(std::move(records), catalog.ordering());
+        catalog.mergeRecords(static_cast<char>('A' + i), std::move(records));
       } else {
         for (auto& record : records) (void)catalog.addRecord(std::move(record));
       }

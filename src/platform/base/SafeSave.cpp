@@ -35,20 +35,6 @@ long makerOf(std::string_view name) {
   return pid;
 }
 
-// A save that was killed leaves its temporary files behind; the next save in the same
-// directory removes them. A file is stale when the process that made it is gone, or when
-// it carries this process's own id: saves never overlap within a process, so none of its
-// own can be in progress (a program started again in a fresh sandbox gets the same id).
-void removeStaleTemporaries(const std::string& dir, FileSystem& fs) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    const long pid = makerOf(entry.path().filename().native());
-    if (pid <= 0) continue;
-    const bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-    if (pid == ::getpid() || gone) fs.remove(inDirectory(dir, entry.path().filename().native()));
-  }
-}
-
 class FileSink final : public ByteSink {
  public:
   FileSink(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
@@ -87,6 +73,19 @@ bool linkOrCopy(const std::string& from, const std::string& to, FileSystem& fs) 
 }
 
 }  // namespace
+
+// A file is stale when the process that made it is gone, or when it carries this process's
+// own id: saves never overlap within a process, so none of its own can be in progress (a
+// program started again in a fresh sandbox gets the same id).
+void removeStaleTemporaries(const std::string& dir, FileSystem& fs) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const long pid = makerOf(entry.path().filename().native());
+    if (pid <= 0) continue;
+    const bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid == ::getpid() || gone) fs.remove(inDirectory(dir, entry.path().filename().native()));
+  }
+}
 
 std::string backupNameOf(const std::string& path) {
   const std::string dir = path.substr(0, path.size() - baseNameOf(path).size());

@@ -33,6 +33,10 @@ enum class SaveResult {
                                      const std::function<bool(ByteSink&)>& produce,
                                      FileSystem& fs = FileSystem::host());
 
+// Removes what saves killed on their way left in `directory` (".tvx-<pid>-<n>" files whose
+// process is gone); every save does this in the directory it writes into.
+void removeStaleTemporaries(const std::string& directory, FileSystem& fs = FileSystem::host());
+
 // The backup name of a file: its last component cut at its first dot, with "$$$" in place
 // of what followed ("DATA.dat" -> "DATA.$$$", "my.books.dat" -> "my.$$$"); "$$$" is
 // appended to a name without a dot. Always in the file's own directory.

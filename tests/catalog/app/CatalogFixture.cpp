@@ -1,7 +1,10 @@
 #include "CatalogFixture.h"
 #include "DistinctColours.h"
 
+#include "catalog/details/DetailDialog.h"
 #include "platform/ui/Accelerators.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Message.h"
 
 namespace testsupport {
@@ -15,6 +18,16 @@ class NoNotices final : public platform::NoticeSink {
 };
 
 }  // namespace
+
+void retitle(Dialog& details, std::string_view title) {
+  const int titleId = catalog::detailId::of(catalog::RecordField::title);
+  details.focusItem(titleId);
+  auto* edit = dynamic_cast<Edit*>(details.control(titleId));
+  ASSERT_NE(edit, nullptr);
+  edit->setSelection(0, -1);
+  if (title.empty()) platform::testing::pressKey(VK_DELETE);
+  platform::testing::typeKeys(title);
+}
 
 void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   NoNotices notices;
@@ -34,8 +47,11 @@ void CatalogFixture::writeCatalog(const std::vector<std::string>& entries) {
   ASSERT_EQ(file.status(), catalog::FileStatus::Usable);
 }
 
-void CatalogFixture::startProgram() {
+void CatalogFixture::startProgram(bool locked) {
   session = std::make_unique<catalog::CatalogSession>(notices);
+  if (locked) {
+    ASSERT_TRUE(session->lockDataFile());
+  }
   // Colours of their own where no colour file says otherwise, so that swapped ones show.
   session->setColours(distinctColours());
   frame = std::make_unique<catalog::MainFrame>(*session);

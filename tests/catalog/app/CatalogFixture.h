@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempDir.h"
@@ -19,9 +20,14 @@
 #include "catalog/session/CatalogSession.h"
 #include "platform/ui/NoticeBox.h"
 #include "platform/testing/Input.h"
+#include "platform/ui/Dialog.h"
 #include "platform/testing/UiDriver.h"
 
 namespace testsupport {
+
+// Selects the details window's title and types over it, as a user does (an empty title
+// deletes it).
+void retitle(platform::ui::Dialog& details, std::string_view title);
 
 class CatalogFixture : public testing::Test {
  protected:
@@ -31,7 +37,9 @@ class CatalogFixture : public testing::Test {
   // Writes DATA.dat holding records with these titles (author and category after "|").
   static void writeCatalog(const std::vector<std::string>& entries);
 
-  void startProgram();
+  // Starts the program on its session; as the program itself does it with `locked`, which
+  // makes the session keep its journal.
+  void startProgram(bool locked = false);
   // Closes the frame as Alt+F4 does and handles what that queues.
   void closeProgram();
 

@@ -28,6 +28,7 @@ using namespace platform::ui;
 using namespace platform::testing;
 using testsupport::readFile;
 namespace fs = std::filesystem;
+using testsupport::retitle;
 
 namespace {
 
@@ -57,16 +58,6 @@ std::optional<std::vector<std::string>> titlesIn(const std::string& path) {
   for (const catalog::LetterCollection& letter : file.letters())
     for (int i = 0; i < letter.count(); ++i) titles.emplace_back(letter.at(i).title());
   return titles;
-}
-
-// Selects the title and types over it, as a user does.
-void retitle(Dialog& d, std::string_view title) {
-  d.focusItem(details::of(catalog::RecordField::title));
-  auto* edit = dynamic_cast<Edit*>(d.control(details::of(catalog::RecordField::title)));
-  ASSERT_NE(edit, nullptr);
-  edit->setSelection(0, -1);
-  if (title.empty()) pressKey(platform::ui::VK_DELETE);
-  typeKeys(title);
 }
 
 class ProgramEndTest : public testsupport::CatalogFixture {

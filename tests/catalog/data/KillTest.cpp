@@ -2,7 +2,6 @@
 // times, and checks after each kill that the data file and its backup each hold one
 // whole generation: a save is either complete or has not happened.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,10 +12,9 @@
 
 #include "CatalogTesting.h"
 #include "KillGeneration.h"
+#include "ReportingChild.h"
 #include "TempDir.h"
 #include "catalog/data/DataFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,28 +43,9 @@ int wholeGeneration(const std::string& bytes) {
 
 // Starts the saver on `dir` and returns its pid once it has completed one save.
 pid_t startSaver(const std::string& dir) {
-  int out[2];
-  if (::pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  const std::string program = TOMEVOX_KILL_TEST_SAVER;
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dir.c_str()), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  char ready[6] = {};
-  const bool told = rc == 0 && ::read(out[0], ready, 5) == 5;
-  ::close(out[0]);
-  if (rc != 0) return -1;
-  if (!told) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    return -1;
-  }
-  return pid;
+  const testsupport::ReportingChild saver = testsupport::startReporting(TOMEVOX_KILL_TEST_SAVER, dir);
+  if (saver.out >= 0) ::close(saver.out);  // it says nothing after "ready"
+  return saver.pid;
 }
 
 }  // namespace

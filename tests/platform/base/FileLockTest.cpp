@@ -48,6 +48,82 @@ TEST(FileLock, NoRoomForTheLockFileMeansNoLock) {
   EXPECT_EQ(FileLock::tryLock("/nonexistent-folder/DATA.dat", lock), FileLock::Outcome::Unavailable);
 }
 
+// A child process's id once it has ended: no process has it (until the ids wrap).
+pid_t goneProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string hostOf(const std::string& ownerText) { return ownerText.substr(0, ownerText.find('\n')); }
+
+bool heldInAnotherProcess(const std::string& data) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::unique_ptr<FileLock> other;
+    _exit(FileLock::tryLock(data, other) == FileLock::Outcome::HeldElsewhere ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Where no flock can be had on the lock path (here it is a directory), the owner file
+// holds the lock as exclusively, and goes with its holder.
+TEST(FileLock, WithoutAPlainLockFileTheOwnerFileHoldsTheLock) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  std::filesystem::create_directory(FileLock::lockFileOf(data));
+  std::unique_ptr<FileLock> first;
+  ASSERT_EQ(FileLock::tryLock(data, first), FileLock::Outcome::Locked);
+  EXPECT_EQ(testsupport::readFile(FileLock::ownerFileOf(data)), FileLock::ownerText());
+  std::unique_ptr<FileLock> second;
+  EXPECT_EQ(FileLock::tryLock(data, second), FileLock::Outcome::HeldElsewhere);
+  EXPECT_TRUE(heldInAnotherProcess(data));
+  first.reset();
+  EXPECT_FALSE(std::filesystem::exists(FileLock::ownerFileOf(data)));
+  EXPECT_EQ(FileLock::tryLock(data, second), FileLock::Outcome::Locked);
+}
+
+TEST(FileLock, AnOwnerFileIsStaleOnlyWhenItsProcessIsKnownToBeGone) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  const std::string me = FileLock::ownerText();
+  const std::string host = hostOf(me);
+  const std::string start = me.substr(me.rfind('\n', me.size() - 2) + 1);
+  struct Case {
+    const char* name;
+    std::string owner;
+    FileLock::Outcome want;
+  };
+  const Case cases[] = {
+      {"a process of this machine that is gone", host + "\n" + std::to_string(goneProcess()) + "\n" + start,
+       FileLock::Outcome::Locked},
+      {"its id taken by a later process", host + "\n" + std::to_string(getppid()) + "\n" + start,
+       FileLock::Outcome::Locked},
+      {"a live process of this machine", me, FileLock::Outcome::HeldElsewhere},
+      {"a process of another machine", "elsewhere.example\n" + std::to_string(goneProcess()) + "\n" + start,
+       FileLock::Outcome::HeldElsewhere},
+      {"being written", "", FileLock::Outcome::HeldElsewhere},
+  };
+  for (const bool withFlock : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (withFlock ? " beside a working flock" : " alone"));
+      std::filesystem::remove_all(FileLock::lockFileOf(data));
+      if (!withFlock) std::filesystem::create_directory(FileLock::lockFileOf(data));
+      testsupport::writeFile(FileLock::ownerFileOf(data), c.owner);
+      std::unique_ptr<FileLock> lock;
+      EXPECT_EQ(FileLock::tryLock(data, lock), c.want);
+      if (c.want == FileLock::Outcome::Locked && !withFlock) {
+        EXPECT_EQ(testsupport::readFile(FileLock::ownerFileOf(data)), me);
+      }
+      lock.reset();
+      std::filesystem::remove(FileLock::ownerFileOf(data));
+    }
+  }
+}
+
 class RescueFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
