@@ -92,8 +92,7 @@ void DetailsWindow::createSpine() {
 
 void DetailsWindow::fillDropDowns() {
   for (const ListKind kind : kListKinds) {
-    PickBox& box = *dropDowns_[static_cast<std::size_t>(slotOf(kind))];
-    for (const std::string& item : open_.lists().list(kind).items.texts()) box.addString(item);
+    dropDowns_[static_cast<std::size_t>(slotOf(kind))]->setStrings(open_.lists().list(kind).items.texts());
   }
 }
 

@@ -45,15 +45,6 @@ constexpr platform::ui::DialogTemplate kTemplate{
     .controls = kControls,
 };
 
-bool isKindButton(int id) { return id >= filtersId::firstKind && id < filtersId::firstKind + kListKindCount; }
-ListKind kindOfButton(int id) { return static_cast<ListKind>(id - filtersId::firstKind + 1); }
-
-void fill(platform::ui::ListBox& box, const std::vector<std::string>& lines) {
-  box.clearList();
-  for (const std::string& line : lines) box.addString(line);
-  if (box.count() > 0) box.setSelectedIndex(0);
-}
-
 }  // namespace
 
 const platform::ui::DialogTemplate& filtersDialog() { return kTemplate; }
@@ -63,28 +54,26 @@ FiltersDialog::FiltersDialog(platform::ui::Window& parent, const PickLists& list
       state_(lists),
       allItems_(*this, filtersId::allItems),
       selectedItems_(*this, filtersId::selectedItems),
-      faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
-  for (const ListKind kind : kListKinds)
-    kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, filtersId::firstKind + slotOf(kind));
-}
+      kindButtons_(*this, filtersId::firstKind),
+      faces_(faceButtons(*this, {filtersId::add, filtersId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {}
 
 FiltersDialog::~FiltersDialog() = default;
 
 void FiltersDialog::setUp() {
   Dialog::setUp();
-  kindButtons_[slotOf(ListKind::Authors)]->check();
+  kindButtons_.checkAuthors();
   fillBoxes(state_.workingItems(ListKind::Authors).texts());
 }
 
 void FiltersDialog::fillBoxes(const std::vector<std::string>& selectedLines) {
-  fill(selectedItems_, selectedLines);
-  fill(allItems_, state_.allItems());
+  showLines(selectedItems_, selectedLines);
+  showLines(allItems_, state_.allItems());
 }
 
 void FiltersDialog::command(int id) {
-  if (isKindButton(id)) {
+  if (const std::optional<ListKind> kind = kindButtons_.kindOf(id)) {
     // Copied first: the state replaces the texts it returned before.
-    const std::vector<std::string> shown = state_.choose(kindOfButton(id), selectedItems_.strings());
+    const std::vector<std::string> shown = state_.choose(*kind, selectedItems_.strings());
     fillBoxes(shown);
     return;
   }
@@ -121,13 +110,11 @@ void FiltersDialog::addSelected() {
 
 void FiltersDialog::deleteSelected() {
   const int line = selectedItems_.selectedIndex();
-  if (line < 0) return;
-  selectedItems_.deleteString(line);
-  if (selectedItems_.count() > 0) selectedItems_.setSelectedIndex(std::min(line, selectedItems_.count() - 1));
+  if (line >= 0) deleteLineAndReselect(selectedItems_, line);
 }
 
 void FiltersDialog::selectAllItems() {
-  fill(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
+  showLines(selectedItems_, FiltersDialogState::selectAll(allItems_.strings()));
 }
 
 std::optional<FilterSelections> chooseFilters(platform::ui::Window& parent, const PickLists& lists) {

@@ -3,13 +3,12 @@
 // the program. The dialog only moves texts between its list boxes and a FiltersDialogState.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 
 #include "catalog/lists/FiltersDialogState.h"
+#include "catalog/lists/ListDialogControls.h"
 #include "catalog/controls/FaceButton.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
 
@@ -50,7 +49,7 @@ class FiltersDialog : public platform::ui::Dialog {
   FilterSelections chosen_;
   platform::ui::ListBox allItems_;
   platform::ui::ListBox selectedItems_;
-  std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  ListKindButtons kindButtons_;
   std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 

@@ -6,16 +6,14 @@
 
 namespace catalog {
 
-FiltersDialogState::FiltersDialogState(const PickLists& lists) : lists_(lists) {
-  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = lists.list(kind).selected;
-}
+FiltersDialogState::FiltersDialogState(const PickLists& lists)
+    : lists_(lists), selections_(lists, &PickList::selected) {}
 
-const std::vector<std::string>& FiltersDialogState::allItems() const { return lists_.list(shownKind_).items.texts(); }
+const std::vector<std::string>& FiltersDialogState::allItems() const { return lists_.list(shownKind()).items.texts(); }
 
 const std::vector<std::string>& FiltersDialogState::choose(ListKind kind, const std::vector<std::string>& selectedLines) {
-  readBack(selectedLines);
-  shownKind_ = kind;
-  return workingItems(shownKind_).texts();
+  (void)selections_.readBack(selectedLines);  // the lines come from a list, so they all fit
+  return selections_.show(kind);
 }
 
 bool FiltersDialogState::canAdd(const std::vector<std::string>& selectedLines, std::string_view text) {
@@ -30,17 +28,8 @@ std::vector<std::string> FiltersDialogState::selectAll(const std::vector<std::st
 }
 
 const FilterSelections& FiltersDialogState::finish(const std::vector<std::string>& selectedLines) {
-  readBack(selectedLines);
-  return workingItems_;
-}
-
-void FiltersDialogState::readBack(const std::vector<std::string>& selectedLines) {
-  SortedTextList& selected = workingItems_[slotOf(shownKind_)];
-  // Built aside first: `selectedLines` may be the very texts being replaced.
-  SortedTextList collapsed(selected.capacity(), selected.growthStep());
-  const std::vector<std::string_view> views(selectedLines.begin(), selectedLines.end());
-  (void)collapsed.insertAll(views);  // the lines come from a list, so they all fit
-  selected = std::move(collapsed);
+  (void)selections_.readBack(selectedLines);
+  return selections_.all();
 }
 
 }  // namespace catalog

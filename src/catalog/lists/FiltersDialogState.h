@@ -12,6 +12,7 @@
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/lists/SortedTextList.h"
+#include "catalog/lists/WorkingLists.h"
 
 namespace catalog {
 
@@ -20,8 +21,8 @@ class FiltersDialogState {
   // Copies of the lists' selections; Authors is shown.
   explicit FiltersDialogState(const PickLists& lists);
 
-  ListKind shownKind() const { return shownKind_; }
-  const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
+  ListKind shownKind() const { return selections_.shownKind(); }
+  const SortedTextList& workingItems(ListKind kind) const { return selections_.items(kind); }
   // The texts of the shown list's items, for "All Items".
   const std::vector<std::string>& allItems() const;
 
@@ -42,11 +43,8 @@ class FiltersDialogState {
   const FilterSelections& finish(const std::vector<std::string>& selectedLines);
 
  private:
-  void readBack(const std::vector<std::string>& selectedLines);
-
   const PickLists& lists_;
-  FilterSelections workingItems_;
-  ListKind shownKind_ = ListKind::Authors;
+  WorkingLists selections_;
 };
 
 }  // namespace catalog

@@ -1,5 +1,6 @@
 #include "catalog/lists/ListValues.h"
 
+#include <array>
 #include <vector>
 
 #include "catalog/lists/TextSet.h"
@@ -41,15 +42,17 @@ MergeOutcome mergeListValues(const CatalogFile& catalog, PickLists& lists) {
   values.reserve(kListKindCount);
   for (const ListKind kind : kListKinds) values.emplace_back(lists.list(kind).items);
 
-  // One walk per list keeps a single list's table in the cache at a time.
-  for (const ListKind kind : kListKinds) {
-    NewValues& found = values[slotOf(kind)];
-    const RecordField field = fieldOfList(kind);
-    forEachRecord(catalog, [&](const CatalogRecord& record) {
-      found.offer(record.field(field));
-      return true;
+  // One walk over the records, each read once from its first field to its last: the
+  // records are far larger than the four lists' tables, which stay in the cache together.
+  std::array<NewValues*, kFieldCount> valuesOfField{};
+  for (const ListKind kind : kListKinds) valuesOfField[fieldIndex(fieldOfList(kind))] = &values[slotOf(kind)];
+  forEachRecord(catalog, [&](const CatalogRecord& record) {
+    record.forEachField([&](int index, std::string_view text) {
+      if (index < kFieldCount && valuesOfField[static_cast<std::size_t>(index)] != nullptr)
+        valuesOfField[static_cast<std::size_t>(index)]->offer(text);
     });
-  }
+    return true;
+  });
 
   MergeOutcome outcome;
   for (const ListKind kind : kListKinds) {

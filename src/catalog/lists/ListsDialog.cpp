@@ -49,9 +49,6 @@ constexpr const char* kUnknownText = "Item cannot be deleted - it stands for an 
 constexpr const char* kDeleteQuestion =
     "You might be using this name in other files. Do you want to delete it anyway?";
 
-bool isKindButton(int id) { return id >= listsId::firstKind && id < listsId::firstKind + kListKindCount; }
-ListKind kindOfButton(int id) { return static_cast<ListKind>(id - listsId::firstKind + 1); }
-
 }  // namespace
 
 const platform::ui::DialogTemplate& categoriesDialog() { return kTemplate; }
@@ -62,23 +59,21 @@ ListsDialog::ListsDialog(platform::ui::Window& parent, CatalogSession& open)
       state_(open.lists()),
       newItem_(*this, listsId::newItem, kNewItemCapacity),
       list_(*this, listsId::list),
-      faces_(faceButtons(*this, {listsId::add, listsId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {
-  for (const ListKind kind : kListKinds)
-    kindButtons_[slotOf(kind)] = std::make_unique<platform::ui::RadioButton>(*this, listsId::firstKind + slotOf(kind));
-}
+      kindButtons_(*this, listsId::firstKind),
+      faces_(faceButtons(*this, {listsId::add, listsId::remove, platform::ui::IDOK, platform::ui::IDCANCEL})) {}
 
 ListsDialog::~ListsDialog() = default;
 
 void ListsDialog::setUp() {
   Dialog::setUp();
-  kindButtons_[slotOf(ListKind::Authors)]->check();
+  kindButtons_.checkAuthors();
   newItem_.setText("");
-  showItems(state_.workingItems(ListKind::Authors).texts());
+  showLines(list_, state_.workingItems(ListKind::Authors).texts());
 }
 
 void ListsDialog::command(int id) {
-  if (isKindButton(id)) {
-    showItems(state_.choose(kindOfButton(id), list_.strings()));
+  if (const std::optional<ListKind> kind = kindButtons_.kindOf(id)) {
+    showLines(list_, state_.choose(*kind, list_.strings()));
     return;
   }
   switch (id) {
@@ -98,12 +93,6 @@ void ListsDialog::command(int id) {
     default:
       Dialog::command(id);
   }
-}
-
-void ListsDialog::showItems(const std::vector<std::string>& texts) {
-  list_.clearList();
-  for (const std::string& text : texts) list_.addString(text);
-  list_.setSelectedIndex(0);
 }
 
 void ListsDialog::addItem() {
@@ -141,11 +130,9 @@ void ListsDialog::deleteItem() {
   if (platform::ui::messageBox(this, kDeleteQuestion, "WARNING", platform::ui::MB_YESNO | platform::ui::MB_ICONINFORMATION) !=
       platform::ui::IDYES)
     return;
-  list_.deleteString(line);
+  deleteLineAndReselect(list_, line);
   // It leaves the filter selection at once, whichever button closes the dialog later.
   open_.dropFromFilter(state_.chosenKind(), text);
-  // The next line moves up into the deleted one's place, so Delete can go on down the list.
-  if (list_.count() > 0) list_.setSelectedIndex(std::min(line, list_.count() - 1));
 }
 
 void ListsDialog::refuse(const char* text) {

@@ -4,13 +4,12 @@
 // The dialog only moves texts between its controls and a ListsDialogState.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "catalog/session/CatalogSession.h"
+#include "catalog/lists/ListDialogControls.h"
 #include "catalog/lists/ListsDialogState.h"
 #include "catalog/controls/FaceButton.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -40,7 +39,6 @@ class ListsDialog : public platform::ui::Dialog {
   void command(int id) override;
 
  private:
-  void showItems(const std::vector<std::string>& texts);
   void addItem();
   void deleteItem();
   void refuse(const char* text);
@@ -49,7 +47,7 @@ class ListsDialog : public platform::ui::Dialog {
   ListsDialogState state_;
   platform::ui::Edit newItem_;
   platform::ui::ListBox list_;
-  std::array<std::unique_ptr<platform::ui::RadioButton>, kListKindCount> kindButtons_;
+  ListKindButtons kindButtons_;
   std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 

@@ -8,28 +8,21 @@
 namespace catalog {
 namespace {
 
-std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
-  return {lines.begin(), lines.end()};
-}
-
 // How many different texts `lines` hold.
 std::size_t distinctCount(const std::vector<std::string>& lines) {
-  std::vector<std::string_view> views = viewsOf(lines);
+  std::vector<std::string_view> views(lines.begin(), lines.end());
   std::sort(views.begin(), views.end());
   return static_cast<std::size_t>(std::unique(views.begin(), views.end()) - views.begin());
 }
 
 }  // namespace
 
-ListsDialogState::ListsDialogState(const PickLists& lists) {
-  for (const ListKind kind : kListKinds) workingItems_[slotOf(kind)] = lists.list(kind).items;
-}
+ListsDialogState::ListsDialogState(const PickLists& lists) : items_(lists, &PickList::items) {}
 
 const std::vector<std::string>& ListsDialogState::choose(ListKind kind, const std::vector<std::string>& lines) {
   chosenKind_ = kind;
   readBack(lines);
-  shownKind_ = chosenKind_;
-  return workingItems(shownKind_).texts();
+  return items_.show(kind);
 }
 
 NewItemVerdict ListsDialogState::checkNewItem(const std::vector<std::string>& lines, std::string_view text) const {
@@ -49,17 +42,13 @@ DeletionVerdict ListsDialogState::checkDeletion(const CatalogFile& catalog, cons
 
 const ListItems& ListsDialogState::finish(const std::vector<std::string>& lines) {
   readBack(lines);
-  return workingItems_;
+  return items_.all();
 }
 
 void ListsDialogState::readBack(const std::vector<std::string>& lines) {
-  SortedTextList& items = workingItems_[slotOf(shownKind_)];
-  // Built aside first: `lines` may be the very texts being replaced.
-  SortedTextList collapsed(items.capacity(), items.growthStep());
-  const SortedTextList::BatchOutcome outcome = collapsed.insertAll(viewsOf(lines));
+  const SortedTextList::BatchOutcome outcome = items_.readBack(lines);
   assert(outcome.refused == 0 && "Add lets no more different lines into the box than a list holds");
   (void)outcome;
-  items = std::move(collapsed);
 }
 
 }  // namespace catalog

@@ -14,6 +14,7 @@
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/lists/SortedTextList.h"
+#include "catalog/lists/WorkingLists.h"
 
 namespace catalog {
 
@@ -35,9 +36,9 @@ class ListsDialogState {
   // Copies of the lists' items; Authors is shown and chosen.
   explicit ListsDialogState(const PickLists& lists);
 
-  ListKind shownKind() const { return shownKind_; }
+  ListKind shownKind() const { return items_.shownKind(); }
   ListKind chosenKind() const { return chosenKind_; }
-  const SortedTextList& workingItems(ListKind kind) const { return workingItems_[slotOf(kind)]; }
+  const SortedTextList& workingItems(ListKind kind) const { return items_.items(kind); }
 
   // A radio button was clicked while the list box held `lines`: they become the shown
   // list's working items, and the texts of `kind`'s working items, returned, are shown.
@@ -57,8 +58,7 @@ class ListsDialogState {
  private:
   void readBack(const std::vector<std::string>& lines);
 
-  ListItems workingItems_;
-  ListKind shownKind_ = ListKind::Authors;
+  WorkingLists items_;
   ListKind chosenKind_ = ListKind::Authors;
 };
 

@@ -77,8 +77,7 @@ void LoadTemplateDialog::setUp() {
 }
 
 void LoadTemplateDialog::showNames() {
-  names_.clearList();
-  for (const std::string& name : list_.names()) names_.addString(name);
+  names_.setStrings(list_.names());
   if (names_.count() > 0) names_.setSelectedIndex(0);
 }
 

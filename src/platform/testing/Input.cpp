@@ -1,8 +1,9 @@
 #include "platform/testing/Input.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -108,13 +109,14 @@ std::pair<Qt::Key, QString> keyOf(unsigned char byte) {
 }
 
 void clickListItem(Window& dialog, int id, int index, Qt::MouseButton button) {
-  auto* list = qobject_cast<QListWidget*>(itemWidget(dialog, id));
-  if (list == nullptr || index < 0 || index >= list->count()) {
+  auto* list = qobject_cast<QListView*>(itemWidget(dialog, id));
+  if (list == nullptr || index < 0 || index >= list->model()->rowCount()) {
     ADD_FAILURE() << "no item " << index << " in list box " << id;
     return;
   }
-  list->scrollToItem(list->item(index));
-  const QPoint inViewport = list->visualItemRect(list->item(index)).center();
+  const QModelIndex item = list->model()->index(index, 0);
+  list->scrollTo(item);
+  const QPoint inViewport = list->visualRect(item).center();
   clickWidget(list, list->viewport()->mapTo(list, inViewport), button, Click::Single);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/detail/ListWidgets.h"
-#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
@@ -29,19 +28,15 @@ int ComboBox::insertString(int index, std::string_view text) {
   return combo != nullptr ? combo->insertItem(index, text) : -1;
 }
 
-void ComboBox::deleteString(int index) {
-  if (detail::ComboWidget* combo = comboOf(*this); combo != nullptr && index >= 0 && index < combo->count()) {
-    combo->removeItem(index);
-  }
+void ComboBox::setStrings(std::vector<std::string> texts) {
+  if (detail::ComboWidget* combo = comboOf(*this)) combo->replaceItems(std::move(texts));
 }
 
-void ComboBox::clearList() {
-  detail::ComboWidget* combo = comboOf(*this);
-  if (combo == nullptr) return;
-  const std::string editText = text();
-  combo->clear();
-  if (combo->editPart() != nullptr) combo->editPart()->setBytes(editText);
+void ComboBox::deleteString(int index) {
+  if (detail::ComboWidget* combo = comboOf(*this)) combo->removeItem(index);
 }
+
+void ComboBox::clearList() { setStrings({}); }
 
 int ComboBox::count() const {
   const detail::ComboWidget* combo = comboOf(*this);
@@ -51,20 +46,22 @@ int ComboBox::count() const {
 std::string ComboBox::string(int index) const {
   const detail::ComboWidget* combo = comboOf(*this);
   if (combo == nullptr || index < 0 || index >= combo->count()) return {};
-  return detail::fromQt(combo->itemText(index));
+  return combo->items().text(index);
 }
 
 std::vector<std::string> ComboBox::strings() const {
   const detail::ComboWidget* combo = comboOf(*this);
-  return combo != nullptr ? combo->items() : std::vector<std::string>{};
+  return combo != nullptr ? combo->items().texts() : std::vector<std::string>{};
 }
 
 int ComboBox::findString(std::string_view prefix, int after) const {
-  return detail::findItem(strings(), prefix, after, detail::Match::Prefix);
+  const detail::ComboWidget* combo = comboOf(*this);
+  return combo != nullptr ? detail::findItem(combo->items().texts(), prefix, after, detail::Match::Prefix) : -1;
 }
 
 int ComboBox::findStringExact(std::string_view text, int after) const {
-  return detail::findItem(strings(), text, after, detail::Match::Exact);
+  const detail::ComboWidget* combo = comboOf(*this);
+  return combo != nullptr ? detail::findItem(combo->items().texts(), text, after, detail::Match::Exact) : -1;
 }
 
 int ComboBox::selectedIndex() const {

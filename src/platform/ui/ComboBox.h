@@ -23,6 +23,9 @@ class ComboBox : public Control {
   int addString(std::string_view text);
   // Inserts at `index` (-1: the end); returns the index.
   int insertString(int index, std::string_view text);
+  // Replaces every item with `texts` in one step (put in sorted order for style::Sorted,
+  // equal texts in their given order); nothing is selected and the edit part keeps its text.
+  void setStrings(std::vector<std::string> texts);
   void deleteString(int index);
   void clearList();
   int count() const;

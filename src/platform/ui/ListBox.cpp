@@ -1,7 +1,6 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/ui/detail/ListWidgets.h"
-#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
@@ -22,15 +21,15 @@ int ListBox::insertString(int index, std::string_view text) {
   return list != nullptr ? list->insertItem(index, text) : -1;
 }
 
-void ListBox::deleteString(int index) {
-  if (detail::ListWidget* list = listOf(*this); list != nullptr && index >= 0 && index < list->count()) {
-    delete list->takeItem(index);
-  }
+void ListBox::setStrings(std::vector<std::string> texts) {
+  if (detail::ListWidget* list = listOf(*this)) list->replaceItems(std::move(texts));
 }
 
-void ListBox::clearList() {
-  if (detail::ListWidget* list = listOf(*this)) list->clear();
+void ListBox::deleteString(int index) {
+  if (detail::ListWidget* list = listOf(*this)) list->removeItem(index);
 }
+
+void ListBox::clearList() { setStrings({}); }
 
 int ListBox::count() const {
   const detail::ListWidget* list = listOf(*this);
@@ -40,42 +39,44 @@ int ListBox::count() const {
 std::string ListBox::string(int index) const {
   const detail::ListWidget* list = listOf(*this);
   if (list == nullptr || index < 0 || index >= list->count()) return {};
-  return detail::fromQt(list->item(index)->text());
+  return list->items().text(index);
 }
 
 std::vector<std::string> ListBox::strings() const {
   const detail::ListWidget* list = listOf(*this);
-  return list != nullptr ? list->items() : std::vector<std::string>{};
+  return list != nullptr ? list->items().texts() : std::vector<std::string>{};
 }
 
 int ListBox::findString(std::string_view prefix, int after) const {
-  return detail::findItem(strings(), prefix, after, detail::Match::Prefix);
+  const detail::ListWidget* list = listOf(*this);
+  return list != nullptr ? detail::findItem(list->items().texts(), prefix, after, detail::Match::Prefix) : -1;
 }
 
 int ListBox::findStringExact(std::string_view text, int after) const {
-  return detail::findItem(strings(), text, after, detail::Match::Exact);
+  const detail::ListWidget* list = listOf(*this);
+  return list != nullptr ? detail::findItem(list->items().texts(), text, after, detail::Match::Exact) : -1;
 }
 
 int ListBox::addItemData(std::uintptr_t data) {
   detail::ListWidget* list = listOf(*this);
   if (list == nullptr) return -1;
   const int index = list->insertItem(-1, "");
-  list->item(index)->setData(detail::ListWidget::kItemDataRole, QVariant::fromValue<qulonglong>(data));
+  list->items().setAttachedData(index, data);
   return index;
 }
 
 std::uintptr_t ListBox::itemData(int index) const {
   const detail::ListWidget* list = listOf(*this);
   if (list == nullptr || index < 0 || index >= list->count()) return 0;
-  return static_cast<std::uintptr_t>(list->item(index)->data(detail::ListWidget::kItemDataRole).toULongLong());
+  return list->items().attachedData(index);
 }
 
 int ListBox::selectedIndex() const {
   const detail::ListWidget* list = listOf(*this);
   if (list == nullptr) return -1;
   if (list->selectionMode() == QAbstractItemView::MultiSelection) return list->currentRow();
-  const auto selected = list->selectedItems();
-  return selected.isEmpty() ? -1 : list->row(selected.front());
+  const std::vector<int> selected = list->selectedRows();
+  return selected.empty() ? -1 : selected.front();
 }
 
 void ListBox::setSelectedIndex(int index) {
@@ -84,7 +85,7 @@ void ListBox::setSelectedIndex(int index) {
 
 bool ListBox::isSelected(int index) const {
   const detail::ListWidget* list = listOf(*this);
-  return list != nullptr && index >= 0 && index < list->count() && list->item(index)->isSelected();
+  return list != nullptr && list->isSelected(index);
 }
 
 void ListBox::select(int index) {
@@ -96,27 +97,17 @@ void ListBox::unselect(int index) {
 }
 
 std::vector<int> ListBox::selectedIndices() const {
-  std::vector<int> result;
   const detail::ListWidget* list = listOf(*this);
-  if (list == nullptr) return result;
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->item(i)->isSelected()) result.push_back(i);
-  }
-  return result;
+  return list != nullptr ? list->selectedRows() : std::vector<int>{};
 }
 
 int ListBox::topIndex() const {
   const detail::ListWidget* list = listOf(*this);
-  if (list == nullptr || list->count() == 0) return 0;
-  const QListWidgetItem* top = list->itemAt(1, 1);
-  return top != nullptr ? list->row(top) : 0;
+  return list != nullptr ? list->topRow() : 0;
 }
 
 void ListBox::setTopIndex(int index) {
-  detail::ListWidget* list = listOf(*this);
-  if (list != nullptr && index >= 0 && index < list->count()) {
-    list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
-  }
+  if (detail::ListWidget* list = listOf(*this)) list->scrollToTop(index);
 }
 
 }  // namespace platform::ui

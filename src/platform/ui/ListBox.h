@@ -21,6 +21,9 @@ class ListBox : public Control {
 
   int addString(std::string_view text);
   int insertString(int index, std::string_view text);
+  // Replaces every item with `texts` in one step (put in sorted order for style::Sorted,
+  // equal texts in their given order); nothing is selected.
+  void setStrings(std::vector<std::string> texts);
   void deleteString(int index);
   void clearList();
   int count() const;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 
 #include "TempDir.h"
 #include "catalog/colors/ColorTemplates.h"
@@ -120,12 +121,13 @@ TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
 TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<FaceButton*>(d.control(id)), nullptr) << id;
-    auto* elements = qobject_cast<QListWidget*>(d.data().item(colorsId::elements)->widget.data());
+    auto* elements = qobject_cast<QListView*>(d.data().item(colorsId::elements)->widget.data());
     ASSERT_NE(elements, nullptr);
     const QFontMetrics metrics(elements->font());
-    for (int i = 0; i < elements->count(); ++i) {
-      SCOPED_TRACE(elements->item(i)->text().toStdString());
-      EXPECT_LE(metrics.horizontalAdvance(elements->item(i)->text()) + 8, elements->viewport()->width());
+    for (int i = 0; i < elements->model()->rowCount(); ++i) {
+      const QString name = elements->model()->index(i, 0).data().toString();
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_LE(metrics.horizontalAdvance(name) + 8, elements->viewport()->width());
     }
   }).endWith(IDCANCEL);
   EXPECT_FALSE(changeColors(frame));

@@ -1,6 +1,7 @@
 #include "platform/ui/detail/ListWidgets.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -56,7 +57,7 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 
  private:
   static std::uintptr_t dataOf(const QModelIndex& index) {
-    return static_cast<std::uintptr_t>(index.data(ListWidget::kItemDataRole).toULongLong());
+    return static_cast<std::uintptr_t>(index.data(TextListModel::kItemDataRole).toULongLong());
   }
 
   ListWidget& list_;
@@ -70,6 +71,15 @@ int sortedPosition(const std::vector<std::string>& items, std::string_view text)
     return platform::compareText(a, b, platform::CaseMode::Insensitive) < 0;
   });
   return static_cast<int>(at - items.begin());
+}
+
+std::vector<std::string> sortedForBox(std::vector<std::string> texts) {
+  const auto before = [](const std::string& a, const std::string& b) {
+    return platform::compareText(a, b, platform::CaseMode::Insensitive) < 0;
+  };
+  // Pick lists come sorted already: one pass tells.
+  if (!std::is_sorted(texts.begin(), texts.end(), before)) std::stable_sort(texts.begin(), texts.end(), before);
+  return texts;
 }
 
 int findItem(const std::vector<std::string>& items, std::string_view text, int after, Match match) {
@@ -86,7 +96,8 @@ int findItem(const std::vector<std::string>& items, std::string_view text, int a
 }
 
 ComboWidget::ComboWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
-    : Routed<QComboBox>(parentWindow, blueprint.id, blueprint.style, parent) {
+    : Routed<QComboBox>(parentWindow, blueprint.id, blueprint.style, parent), items_(new TextListModel(this)) {
+  setModel(items_);
   setFocusPolicy(focusPolicyOf(blueprint.style));
   if ((blueprint.style & style::DropDownList) == 0) {
     setEditable(true);
@@ -121,7 +132,7 @@ void ComboWidget::setWindowText(std::string_view text) {
   if (edit_ != nullptr) {
     edit_->setBytes(text);
   } else {
-    setCurrent(findItem(items(), text, -1, Match::Exact));
+    setCurrent(findItem(items_->texts(), text, -1, Match::Exact));
   }
 }
 
@@ -129,28 +140,35 @@ void ComboWidget::ownerChanged() {
   if (edit_ != nullptr) edit_->setOwner(owner());
 }
 
-std::vector<std::string> ComboWidget::items() const {
-  std::vector<std::string> result;
-  result.reserve(static_cast<std::size_t>(count()));
-  for (int i = 0; i < count(); ++i) result.push_back(fromQt(itemText(i)));
-  return result;
-}
-
 int ComboWidget::insertItem(int index, std::string_view text) {
-  programmatic_ = true;
-  const std::vector<std::string> existing = items();
-  if ((controlStyle() & style::Sorted) != 0) index = sortedPosition(existing, text);
+  if ((controlStyle() & style::Sorted) != 0) index = sortedPosition(items_->texts(), text);
   if (index < 0 || index > count()) index = count();
+  programmatic_ = true;
   // QComboBox makes its first item current; a Windows combo box selects nothing.
   const bool hadCurrent = currentIndex() >= 0;
   const std::string editText = edit_ != nullptr ? edit_->bytes() : std::string();
-  QComboBox::insertItem(index, toQt(text));
+  items_->insert(index, text);
   if (!hadCurrent) {
     setCurrentIndex(-1);
     if (edit_ != nullptr) edit_->setBytes(editText);
   }
   programmatic_ = false;
   return index;
+}
+
+void ComboWidget::removeItem(int index) {
+  if (index >= 0 && index < count()) items_->remove(index);
+}
+
+void ComboWidget::replaceItems(std::vector<std::string> texts) {
+  if ((controlStyle() & style::Sorted) != 0) texts = sortedForBox(std::move(texts));
+  programmatic_ = true;
+  const std::string editText = edit_ != nullptr ? edit_->bytes() : std::string();
+  items_->replaceAll(std::move(texts));
+  // A new list selects nothing, as after clear(); the edit part keeps what it showed.
+  setCurrentIndex(-1);
+  if (edit_ != nullptr) edit_->setBytes(editText);
+  programmatic_ = false;
 }
 
 void ComboWidget::setCurrent(int index) {
@@ -160,7 +178,8 @@ void ComboWidget::setCurrent(int index) {
 }
 
 ListWidget::ListWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
-    : Routed<QListWidget>(parentWindow, blueprint.id, blueprint.style, parent) {
+    : Routed<QListView>(parentWindow, blueprint.id, blueprint.style, parent), items_(new TextListModel(this)) {
+  setModel(items_);
   setFocusPolicy(focusPolicyOf(blueprint.style));
   setSelectionMode((blueprint.style & style::MultipleSelection) != 0 ? QAbstractItemView::MultiSelection
                                                                 : QAbstractItemView::SingleSelection);
@@ -171,10 +190,12 @@ ListWidget::ListWidget(Window* parentWindow, const ControlTemplate& blueprint, Q
   setContextMenuPolicy(Qt::PreventContextMenu);
   if (isOwnerDrawn()) setItemDelegate(new OwnerDrawDelegate(*this));
   defaultPalette_ = palette();
-  QObject::connect(this, &QListWidget::itemSelectionChanged, [this] {
+  QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
     if (!programmatic_) notifyParent(LBN_SELCHANGE);
   });
-  QObject::connect(this, &QListWidget::itemDoubleClicked, [this] { notifyParent(LBN_DBLCLK); });
+  QObject::connect(this, &QAbstractItemView::doubleClicked, [this](const QModelIndex& index) {
+    if (index.isValid()) notifyParent(LBN_DBLCLK);
+  });
 }
 
 void ListWidget::prepareColors() {
@@ -184,44 +205,74 @@ void ListWidget::prepareColors() {
   applyColors(*this, defaultPalette_, answered, request, QPalette::Text, QPalette::Base);
 }
 
-std::vector<std::string> ListWidget::items() const {
-  std::vector<std::string> result;
-  result.reserve(static_cast<std::size_t>(count()));
-  for (int i = 0; i < count(); ++i) result.push_back(fromQt(item(i)->text()));
-  return result;
-}
-
 int ListWidget::insertItem(int index, std::string_view text) {
   programmatic_ = true;
-  if ((controlStyle() & style::Sorted) != 0) index = sortedPosition(items(), text);
+  if (isSorted()) index = sortedPosition(items_->texts(), text);
   if (index < 0 || index > count()) index = count();
-  QListWidget::insertItem(index, toQt(text));
+  items_->insert(index, text);
   programmatic_ = false;
   return index;
+}
+
+void ListWidget::removeItem(int index) {
+  if (index >= 0 && index < count()) items_->remove(index);
+}
+
+void ListWidget::replaceItems(std::vector<std::string> texts) {
+  programmatic_ = true;
+  items_->replaceAll(isSorted() ? sortedForBox(std::move(texts)) : std::move(texts));
+  programmatic_ = false;
+}
+
+bool ListWidget::isSelected(int index) const {
+  return index >= 0 && index < count() && selectionModel()->isSelected(items_->index(index));
+}
+
+std::vector<int> ListWidget::selectedRows() const {
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 void ListWidget::setSelected(int index, bool selected) {
   if (index < 0 || index >= count()) return;
   programmatic_ = true;
-  item(index)->setSelected(selected);
+  selectionModel()->select(items_->index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
   programmatic_ = false;
 }
+
+int ListWidget::currentRow() const { return currentIndex().row(); }
 
 void ListWidget::setCurrent(int index) {
   programmatic_ = true;
   if (index >= 0 && index < count()) {
-    setCurrentRow(index);
+    const auto how = selectionMode() == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect
+                                                                           : QItemSelectionModel::SelectCurrent;
+    selectionModel()->setCurrentIndex(items_->index(index), how);
   } else {
     clearSelection();
-    setCurrentRow(-1);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
   programmatic_ = false;
+}
+
+void ListWidget::scrollToTop(int index) {
+  if (index >= 0 && index < count()) scrollTo(items_->index(index), QAbstractItemView::PositionAtTop);
+}
+
+int ListWidget::topRow() const {
+  if (count() == 0) return 0;
+  const QModelIndex top = indexAt(QPoint(1, 1));
+  return top.isValid() ? top.row() : 0;
 }
 
 bool ListWidget::viewportEvent(QEvent* event) {
   if (isViewportMouseEvent(*event)) return route(event, viewport_);
   if (event->type() == QEvent::Paint) prepareColors();
-  return QListWidget::viewportEvent(event);
+  return QListView::viewportEvent(event);
 }
 
 }  // namespace platform::ui::detail
