@@ -66,6 +66,7 @@ void CatalogFile::resetLetters() {
 
 std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRecord> record, int index) {
   if (!isValidRecord(record.get())) return nullptr;
+  serials_.number(*record);
   LetterCollection& to = letter(letterOf(*record));
   const CatalogRecord* filed = record.get();
   std::unique_ptr<CatalogRecord> refused = sorting_ == Sorting::Sorted ? to.insertSorted(std::move(record), ordering_)
@@ -108,7 +109,7 @@ void CatalogFile::load() {
     return;
   }
 
-  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_);
+  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_, serials_);
   switch (decoded.error) {
     case LoadError::None:
       letters_ = std::move(decoded.letters);
