@@ -62,7 +62,10 @@ void BM_WholeCatalogueAsRowsTextFile(benchmark::State& state) {
   const std::string file = (scratch() / "report.txt").string();
   for (auto _ : state) {
     const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
-    const auto written = catalog::writeReportFile(file, [&](platform::ByteSink& sink) { return report->writeText(sink); });
+    const auto written = catalog::writeReportFile(file, [&](platform::ByteSink& sink) {
+      platform::NoProgress progress;
+      return report->writeText(sink, progress) == catalog::ReportTextResult::Written;
+    });
     if (written != catalog::ReportFileResult::Written) state.SkipWithError("write failed");
   }
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
@@ -92,9 +95,10 @@ void BM_PageCountOfWholeCatalogue(benchmark::State& state) {
   catalog::CatalogFile& catalog = largest();
   platform::ui::Printer printer;
   const catalog::ReportOptions options = optionsFor(printer, false);
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   int pages = 0;
   for (auto _ : state) {
-    const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+    const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
     const auto measuring = printer.measuringContext();
     if (!report->setPrintParams(*measuring)) state.SkipWithError("no page");
     pages = report->pageCount();

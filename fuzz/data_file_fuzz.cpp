@@ -15,7 +15,8 @@ std::vector<std::uint8_t> encode(const catalog::DecodedDataFile& decoded, catalo
 }
 
 void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sorting) {
-  const catalog::DecodedDataFile decoded = catalog::decodeDataFile({data, data + size}, sorting);
+  catalog::RecordSerials serials;
+  const catalog::DecodedDataFile decoded = catalog::decodeDataFile({data, data + size}, sorting, serials);
   if (decoded.error != catalog::LoadError::None) return;
   std::size_t textBytes = 0;
   for (const catalog::LetterCollection& letter : decoded.letters)
@@ -25,7 +26,7 @@ void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sort
   if (textBytes > size) std::abort();
 
   const std::vector<std::uint8_t> written = encode(decoded, sorting);
-  const catalog::DecodedDataFile again = catalog::decodeDataFile({written.begin(), written.end()}, sorting);
+  const catalog::DecodedDataFile again = catalog::decodeDataFile({written.begin(), written.end()}, sorting, serials);
   if (again.error != catalog::LoadError::None || encode(again, sorting) != written) std::abort();
 }
 

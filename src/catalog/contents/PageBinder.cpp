@@ -1,6 +1,7 @@
 #include "catalog/contents/PageBinder.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "catalog/colors/ColorScheme.h"
@@ -96,7 +97,9 @@ bool PageBinder::readPage(CatalogSession& open, int first) {
   // Records that change are taken out first and filed again afterwards, so the indexes of
   // the entries still to be read stay put while the page is walked.
   std::vector<std::unique_ptr<CatalogRecord>> refile;
-  std::vector<std::array<std::string, kFieldsPerEntry>> previous;
+  // The texts each changed record had before; none for a new entry.
+  std::vector<std::optional<std::array<std::string, kFieldsPerEntry>>> previous;
+  std::vector<int> entries;  // the entry each of them was read from
   int index = first;
   for (int e = 0; e < kEntriesPerSpread; ++e) {
     std::array<std::string, kFieldsPerEntry> texts;
@@ -115,20 +118,29 @@ bool PageBinder::readPage(CatalogSession& open, int first) {
       for (int f = 0; f < kFieldsPerEntry; ++f) taken->setField(f, texts[f]);
       refile.push_back(std::move(taken));
       previous.push_back(std::move(old));
+      entries.push_back(e);
     } else if (!texts[0].empty()) {
       auto record = std::make_unique<CatalogRecord>(kFieldsPerEntry);
       for (int f = 0; f < kFieldsPerEntry; ++f) record->appendField(texts[f]);
       refile.push_back(std::move(record));
-      previous.push_back({});
+      previous.push_back(std::nullopt);
+      entries.push_back(e);
     }
   }
   for (std::size_t i = 0; i < refile.size(); ++i) {
     auto back = open.fileRecord(std::move(refile[i]));
     if (!back) continue;
     ok = false;
-    // Its new letter is full: put the old texts back, where there is room again.
-    for (int f = 0; f < kFieldsPerEntry; ++f) back->setField(f, previous[i][f]);
-    back = open.fileRecord(std::move(back));
+    // Its new letter is full. A changed record goes back with its old texts, where there
+    // is room again. A new entry has no other place: it is kept for the rescue folder and
+    // leaves the page, so that reading the page again does not keep it twice.
+    if (previous[i]) {
+      for (int f = 0; f < kFieldsPerEntry; ++f) back->setField(f, (*previous[i])[f]);
+      back = open.fileRecord(std::move(back));
+    } else {
+      for (int f = 0; f < kFieldsPerEntry; ++f) cells_[entries[i] * kFieldsPerEntry + f]->setText("");
+    }
+    if (back) open.keepForRescue(std::move(back));
   }
   return ok;
 }

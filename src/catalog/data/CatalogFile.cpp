@@ -5,6 +5,7 @@
 
 #include "catalog/data/DataFile.h"
 #include "platform/base/SafeSave.h"
+#include "platform/base/SpecialFileText.h"
 #include "platform/base/Windows1252.h"
 
 namespace catalog {
@@ -65,6 +66,7 @@ void CatalogFile::resetLetters() {
 
 std::unique_ptr<CatalogRecord> CatalogFile::addRecord(std::unique_ptr<CatalogRecord> record, int index) {
   if (!isValidRecord(record.get())) return nullptr;
+  serials_.number(*record);
   LetterCollection& to = letter(letterOf(*record));
   const CatalogRecord* filed = record.get();
   std::unique_ptr<CatalogRecord> refused = sorting_ == Sorting::Sorted ? to.insertSorted(std::move(record), ordering_)
@@ -91,6 +93,13 @@ void CatalogFile::load() {
   keepOldBackup_ = fs_->exists(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_)));
 
   auto bytes = fs_->readAll(fileName_);
+  if (!bytes && fs_->isSpecialFile(fileName_)) {
+    // Nothing can be read from it, and a save must not put a file in its place unseen.
+    notices_->notify({platform::notARegularFileText("", fileName_) + "\rFile not loaded.", "ERROR",
+                      NoticeIcon::Exclamation, NoticeOwner::MainWindow});
+    unreadFile_ = true;
+    return;
+  }
   if (!bytes) {
     notices_->notify(kCannotOpen);
     // A name that exists but cannot be read must not be replaced by the next save unseen.
@@ -100,7 +109,7 @@ void CatalogFile::load() {
     return;
   }
 
-  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_);
+  DecodedDataFile decoded = decodeDataFile(std::move(*bytes), sorting_, serials_);
   switch (decoded.error) {
     case LoadError::None:
       letters_ = std::move(decoded.letters);
@@ -301,7 +310,8 @@ bool CatalogFile::isEmpty() const {
 }
 
 platform::Notice letterFullNotice(char letter) {
-  return {std::string("The letter ") + letter + " already holds 16380 records, the most one letter can hold.\r" +
+  return {std::string("The letter ") + letter + " already holds " + std::to_string(LetterCollection::kMaxCount) +
+              " records, the most one letter can hold.\r" +
               "The record was not filed; it has been kept.",
           "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow};
 }

@@ -16,6 +16,7 @@
 #include "catalog/data/LetterCollection.h"
 #include "catalog/data/Ordering.h"
 #include "catalog/data/PrintFieldSet.h"
+#include "catalog/data/RecordSerials.h"
 #include "platform/base/AsciiCase.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Notice.h"
@@ -53,8 +54,9 @@ class CatalogFile {
   // Destroys every record of the 26 letters (the copied record stays).
   void destroy();
   // Files `record` under letterOf(record): in sorted position, or at `index` when
-  // unsorted. Returns null when filed, or when destroyed for a null or empty title; gives
-  // the record back untouched when its letter already holds 16380 records.
+  // unsorted; a record new here is numbered first. Returns null when filed, or when
+  // destroyed for a null or empty title; gives the record back when its letter already
+  // holds 16380 records.
   [[nodiscard]] std::unique_ptr<CatalogRecord> addRecord(std::unique_ptr<CatalogRecord> record, int index = 0);
   // Files many titled records of letter `letter`, already in the catalogue's order, as
   // addRecord() one by one would but in one pass (sorted catalogues); the caller has
@@ -125,6 +127,13 @@ class CatalogFile {
   const OrderingSettings& ordering() const { return ordering_; }
   void setKeyRange(int first, int last);
   void setSerialTieBreak(SerialTieBreak tieBreak) { ordering_.serialTieBreak = tieBreak; }
+  // A new empty record, or a copy of `record`'s fields, made for this catalogue: numbered
+  // now, so that equal keys file in the order records were made.
+  [[nodiscard]] std::unique_ptr<CatalogRecord> newRecord() { return numbered(std::make_unique<CatalogRecord>()); }
+  [[nodiscard]] std::unique_ptr<CatalogRecord> copyOf(const CatalogRecord& record) { return numbered(record.copy()); }
+  // Numbers a record made elsewhere as it is made (one without a number is numbered when
+  // it is filed).
+  void number(CatalogRecord& record) { serials_.number(record); }
   // The fields the print commands chose (all until one did).
   void setPrintFieldSet(const PrintFieldSet& set) { printFields_ = set; }
   bool isPrintField(int field) const { return field >= 0 && field < kFieldCount && printFields_.test(field); }
@@ -157,6 +166,10 @@ class CatalogFile {
   void setCopiedRecord(std::unique_ptr<CatalogRecord> record) { copiedRecord_ = std::move(record); }
 
  private:
+  std::unique_ptr<CatalogRecord> numbered(std::unique_ptr<CatalogRecord> record) {
+    serials_.number(*record);
+    return record;
+  }
   bool searchLetter(std::string_view text, int firstField, int lastField, int& recIndex, int& fieldIndex,
                     int& charPos) const;
   // Copies the unread file aside; the copy's name (empty when there was no file), or
@@ -169,6 +182,7 @@ class CatalogFile {
   CatalogObserver* observer_ = nullptr;
   Sorting sorting_;
   OrderingSettings ordering_;
+  RecordSerials serials_;
   PrintFieldSet printFields_ = PrintFieldSet().set();
   FileStatus status_ = FileStatus::Usable;
   std::string fileName_;

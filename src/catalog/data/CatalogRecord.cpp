@@ -6,34 +6,30 @@
 
 #include "catalog/data/FileImage.h"
 #include "catalog/data/LetterCollection.h"
-#include "catalog/data/RecordPool.h"
 
 namespace catalog {
 namespace {
 
-// Creation order across the process, which is what ties between equal keys fall back
-// to; never reset, so records of any catalogue compare by it alike.
-std::int32_t serialCounter = 0;
-
-std::int32_t takeSerial() { return ++serialCounter; }
+// A large catalogue costs about its file's size only while records stay this small.
+static_assert(sizeof(CatalogRecord) <= 32);
 
 std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
-CatalogRecord::CatalogRecord(int capacity) : serial_(takeSerial()), capacity_(static_cast<std::int16_t>(capacity)) {
+CatalogRecord::CatalogRecord(int capacity) noexcept : capacity_(static_cast<std::int16_t>(capacity)) {
   assert(capacity >= 0 && capacity <= LetterCollection::kMaxCount && "field capacity out of range");
 }
 
 CatalogRecord::CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t* fields, std::uint32_t size,
-                             int count, int capacity, int growthStep)
+                             int count, int capacity, int growthStep) noexcept
     : image_(image),
       fields_(fields),
       size_(size),
-      serial_(takeSerial()),
       count_(static_cast<std::int16_t>(count)),
       capacity_(static_cast<std::int16_t>(capacity)),
-      growthStep_(static_cast<std::int16_t>(growthStep)) {
+      growthStep_(static_cast<std::int16_t>(growthStep)),
+      fieldsInImage_(true) {
   image_->retain();
 }
 
@@ -41,19 +37,29 @@ std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image
                                                         std::uint32_t size, int count, int capacity,
                                                         int growthStep) {
   return std::unique_ptr<CatalogRecord>(
-      new CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
+      new (image) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
 }
 
 CatalogRecord::~CatalogRecord() { releaseFields(); }
 
-void* CatalogRecord::operator new(std::size_t size) { return detail::takeRecordSlot(size); }
+void* CatalogRecord::operator new(std::size_t size) { return ::operator new(size); }
 
-void CatalogRecord::operator delete(void* record) noexcept { detail::giveBackRecordSlot(record); }
+void* CatalogRecord::operator new(std::size_t size, detail::FileImage& image) {
+  assert(size <= sizeof(CatalogRecord) && "record slot too small");
+  (void)size;
+  return image.takeRecordSlot();
+}
+
+void CatalogRecord::operator delete(CatalogRecord* record, std::destroying_delete_t) noexcept {
+  detail::FileImage* home = record->image_;
+  record->~CatalogRecord();
+  if (home) home->giveBackRecordSlot(record);
+  else ::operator delete(record);
+}
 
 void CatalogRecord::releaseFields() {
-  if (image_) image_->release();
-  else delete[] fields_;
-  image_ = nullptr;
+  if (!fieldsInImage_) delete[] fields_;
+  fieldsInImage_ = false;
   fields_ = nullptr;
 }
 

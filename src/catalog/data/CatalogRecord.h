@@ -1,13 +1,15 @@
 // One catalogue entry: a list of 8-bit texts indexed by RecordField and a serial number
-// that orders records with equal titles by creation. Records read from a data file keep
-// their texts inside the file's loaded image (shared, reference-counted) and copy them
-// into a compact buffer of their own only when a field is changed, so a large catalogue
-// costs little more memory than its file. Records are used on one thread only.
+// that orders records with equal titles by creation. Records read from a data file live in
+// the file's loaded image (shared, reference-counted), in slots it holds, and keep their
+// texts inside its bytes until a field is changed (they then copy them into a compact buffer
+// of their own), so a large catalogue costs little more memory than its file. Records are
+// used on one thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 
@@ -24,22 +26,21 @@ class CatalogRecord {
   // The longest text a field can hold: its stored length is 16 bits.
   static constexpr std::size_t kMaxFieldLength = 0xFFFF;
 
-  // A record with no fields and room for `capacity` of them (it grows one field at a
-  // time); takes the next serial number when serial numbering is on.
-  explicit CatalogRecord(int capacity = kFieldCount);
+  // A record with no fields and room for `capacity` of them (it grows one field at a time).
+  explicit CatalogRecord(int capacity = kFieldCount) noexcept;
   ~CatalogRecord();
   CatalogRecord(const CatalogRecord&) = delete;
   CatalogRecord& operator=(const CatalogRecord&) = delete;
 
-  // Records live in a pool of equal slots (a large catalogue holds hundreds of thousands).
+  // A record read from a file goes back to its image's slots, any other to the heap.
   static void* operator new(std::size_t size);
-  static void operator delete(void* record) noexcept;
+  static void operator delete(CatalogRecord* record, std::destroying_delete_t) noexcept;
 
   // A new record holding `fields` in order (each cut at kMaxFieldLength), built at once
-  // rather than field by field; takes the next serial number like any new record.
+  // rather than field by field.
   [[nodiscard]] static std::unique_ptr<CatalogRecord> withFields(std::span<const std::string_view> fields);
 
-  // A new record holding a copy of every field of this one, in order, with a serial of its own.
+  // A new record holding a copy of every field of this one, in order, not yet numbered.
   [[nodiscard]] std::unique_ptr<CatalogRecord> copy() const;
 
   // How many fields the record holds (14 for records made here; files may give fewer).
@@ -67,7 +68,8 @@ class CatalogRecord {
   // Adds a field after the last one.
   void appendField(std::string_view text) { setField(count_, text); }
 
-  // Creation number, unique within the run (0 when serial numbering was off); never stored.
+  // Creation number, unique within its catalogue (RecordSerials); 0 until the record first
+  // joins one. Never stored.
   std::int32_t serial() const { return serial_; }
 
   // The field list's stored capacity and growth step (written back to the data file).
@@ -78,24 +80,27 @@ class CatalogRecord {
   std::string_view storedFields() const;
 
   // A record over `size` bytes of stored fields inside `image`, already checked to hold
-  // exactly `count` well-formed fields; the caller accounts for the image reference.
+  // exactly `count` well-formed fields, in a slot of `image`.
   static std::unique_ptr<CatalogRecord> overImage(detail::FileImage& image, const std::uint8_t* fields,
                                                   std::uint32_t size, int count, int capacity, int growthStep);
 
  private:
+  friend class RecordSerials;
   struct Adopt {};
   CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t* fields, std::uint32_t size, int count,
-                int capacity, int growthStep);
+                int capacity, int growthStep) noexcept;
+  static void* operator new(std::size_t size, detail::FileImage& image);
   void replaceFields(std::unique_ptr<std::uint8_t[]> fields, std::uint32_t size, int count);
   void releaseFields();
 
-  detail::FileImage* image_ = nullptr;  // the image `fields_` points into; null when owned
+  detail::FileImage* image_ = nullptr;  // the image holding the record; null on the heap
   const std::uint8_t* fields_ = nullptr;
   std::uint32_t size_ = 0;
   std::int32_t serial_ = 0;
   std::int16_t count_ = 0;
   std::int16_t capacity_ = 0;
   std::int16_t growthStep_ = 1;
+  bool fieldsInImage_ = false;  // `fields_` points into image_'s bytes rather than being owned
 };
 
 }  // namespace catalog

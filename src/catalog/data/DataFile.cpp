@@ -31,7 +31,7 @@ const std::uint8_t* skipCountedStrings(const std::uint8_t* p, const std::uint8_t
   return p;
 }
 
-std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::FileImage& image) {
+std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::FileImage& image, RecordSerials& serials) {
   const int count = in.i16();
   const int capacity = in.i16();
   const int growthStep = in.i16();
@@ -41,11 +41,14 @@ std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::File
   const std::uint8_t* end = skipCountedStrings(start, data + image.bytes().size(), count);
   if (!end) return nullptr;
   in.seek(static_cast<std::size_t>(end - data));
-  return CatalogRecord::overImage(image, start, static_cast<std::uint32_t>(end - start), count,
-                                  loadedCapacity(capacity, count), growthStep);
+  auto record = CatalogRecord::overImage(image, start, static_cast<std::uint32_t>(end - start), count,
+                                         loadedCapacity(capacity, count), growthStep);
+  serials.number(*record);
+  return record;
 }
 
-bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sorting, LetterCollection& out) {
+bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sorting, RecordSerials& serials,
+                LetterCollection& out) {
   const int count = in.i16();
   const int capacity = in.i16();
   const int growthStep = in.i16();
@@ -56,7 +59,7 @@ bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sort
   for (int i = 0; i < count; ++i) {
     // Only records belong in a letter; a null object or any other type is damage.
     if (in.u16() != kCatalogRecordTypeId || !in.ok()) return false;
-    auto record = readRecord(in, image);
+    auto record = readRecord(in, image, serials);
     if (!record) return false;
     letter.appendLoaded(std::move(record));
   }
@@ -66,7 +69,7 @@ bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sort
   return true;
 }
 
-void decodeInto(detail::FileImage& image, Sorting sorting, DecodedDataFile& out) {
+void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serials, DecodedDataFile& out) {
   platform::ByteReader in(image.bytes());
   const std::uint16_t magic = in.u16();
   if (!in.ok() || (magic != kDataFileMagic && magic != kOlderDataFileMagic)) {
@@ -89,7 +92,7 @@ void decodeInto(detail::FileImage& image, Sorting sorting, DecodedDataFile& out)
     out.hasKeyRange = in.ok();
   }
   for (LetterCollection& letter : out.letters) {
-    if (!readLetter(in, image, sorting, letter)) {
+    if (!readLetter(in, image, sorting, serials, letter)) {
       out.error = LoadError::Damaged;
       for (LetterCollection& l : out.letters) l.clear();
       return;
@@ -100,11 +103,11 @@ void decodeInto(detail::FileImage& image, Sorting sorting, DecodedDataFile& out)
 
 }  // namespace
 
-DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting) {
+DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials) {
   DecodedDataFile out;
   auto* image = new detail::FileImage(std::move(bytes));
   image->retain();  // held while decoding, so clearing a half-read letter cannot free it
-  decodeInto(*image, sorting, out);
+  decodeInto(*image, sorting, serials, out);
   image->release();
   return out;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/data/LetterCollection.h"
+#include "catalog/data/RecordSerials.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/FileSystem.h"
 
@@ -37,8 +38,9 @@ struct DecodedDataFile {
   Letters letters;  // filled only when error is None
 };
 
-// Reads a whole data file; the records keep `bytes` alive while any of them uses it.
-[[nodiscard]] DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting);
+// Reads a whole data file, numbering its records with `serials` in file order; the records
+// keep `bytes` alive while any of them lives.
+[[nodiscard]] DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials);
 
 // Writes header and the 26 letters in stored form; false when the sink failed.
 [[nodiscard]] bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst,

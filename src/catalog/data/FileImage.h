@@ -1,6 +1,6 @@
-// The bytes of a loaded data file, shared by the records whose texts point into them and
-// freed with the last of those records. Counting is not atomic: the catalogue lives on
-// one thread.
+// The bytes of a loaded data file and the slots of the records read from it, shared by those
+// records (whose texts point into the bytes until they are changed) and freed with the last
+// of them. Counting is not atomic: the catalogue lives on one thread.
 #pragma once
 
 #include <cassert>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalog/data/RecordSlots.h"
 #include "platform/base/FileSystem.h"
 
 namespace catalog::detail {
@@ -27,9 +28,18 @@ class FileImage {
     if (--refs_ == 0) delete this;
   }
 
+  // Room for one record read from the image; the record holds a reference while it lives.
+  void* takeRecordSlot() { return slots_.take(); }
+  // Gives back the slot of a record that has gone, and its reference.
+  void giveBackRecordSlot(void* slot) noexcept {
+    slots_.giveBack(slot);
+    release();
+  }
+
  private:
   ~FileImage() = default;
   platform::FileBytes bytes_;
+  RecordSlots slots_;
   std::size_t refs_ = 0;
 };
 

@@ -16,7 +16,7 @@ DetailsSession::DetailsSession(CatalogSession& open, int index, std::unique_ptr<
   if (record_) {
     makeBackup();
   } else {
-    record_ = std::make_unique<CatalogRecord>();
+    record_ = catalog_.newRecord();
     isNew_ = true;
   }
 }
@@ -45,7 +45,7 @@ bool DetailsSession::storeRecord(const RecordForm& form) {
   if (!record_) {
     // The texts on show have no record behind them (the catalogue ran out of records
     // while stepping): they become a new one rather than being thrown away.
-    record_ = std::make_unique<CatalogRecord>();
+    record_ = catalog_.newRecord();
     isNew_ = true;
   }
   storeForm(form, *record_);
@@ -125,7 +125,7 @@ void DetailsSession::takeOut(int index) {
 }
 
 void DetailsSession::makeBackup() {
-  backup_ = record_->copy();
+  backup_ = catalog_.copyOf(*record_);
   open_.discardRecord(std::move(replaced_));
 }
 
@@ -203,7 +203,7 @@ Shown DetailsSession::newRecord(const RecordForm& form) {
       if (!refileRecord()) return Shown::Unchanged;
       break;
   }
-  record_ = std::make_unique<CatalogRecord>();
+  record_ = catalog_.newRecord();
   isNew_ = true;
   backup_.reset();
   open_.discardRecord(std::move(replaced_));
@@ -221,7 +221,7 @@ Shown DetailsSession::step(const RecordForm& form, StepDirection direction) {
 Shown DetailsSession::deleteShown() {
   if (finished_) return Shown::Unchanged;
   if (!isNew_) replaced_ = std::move(record_);
-  record_ = std::make_unique<CatalogRecord>();
+  record_ = catalog_.newRecord();
   isNew_ = true;
   return Shown::BlankTitle;
 }
@@ -237,7 +237,7 @@ bool DetailsSession::canPaste() const { return catalog_.copiedRecord() != nullpt
 Shown DetailsSession::pasteRecord() {
   if (finished_ || !canPaste()) return Shown::Unchanged;
   if (!isNew_) replaced_ = std::move(record_);
-  record_ = catalog_.copiedRecord()->copy();
+  record_ = catalog_.copyOf(*catalog_.copiedRecord());
   isNew_ = true;
   return Shown::Record;
 }

@@ -18,10 +18,11 @@ constexpr std::size_t kPieceSize = 1 << 16;
 
 using Piece = std::vector<std::uint8_t>;
 
-// The records read so far, by letter, up to the room each letter has left.
+// The records read so far, by letter, up to the room each letter has left; each is numbered
+// in the catalogue as it is read, so equal ones keep the order of the text.
 class PendingRecords {
  public:
-  explicit PendingRecords(const CatalogFile& catalog) {
+  explicit PendingRecords(CatalogFile& catalog) : catalog_(catalog) {
     for (int i = 0; i < kLetterCount; ++i)
       room_[static_cast<std::size_t>(i)] = static_cast<std::size_t>(std::max(0, catalog.letters()[static_cast<std::size_t>(i)].room()));
   }
@@ -34,12 +35,14 @@ class PendingRecords {
       return false;
     }
     changedFields_ += static_cast<std::size_t>(parsed.changedFields);
+    catalog_.number(*parsed.record);
     letter.push_back(std::move(parsed.record));
     return true;
   }
 
-  // Files everything into `catalog`; the records added.
-  std::size_t fileInto(CatalogFile& catalog) {
+  // Files everything into the catalogue; the records added.
+  std::size_t fileIntoCatalogue() {
+    CatalogFile& catalog = catalog_;
     std::size_t added = 0;
     for (int i = 0; i < kLetterCount; ++i) {
       auto& records = letters_[static_cast<std::size_t>(i)];
@@ -61,6 +64,7 @@ class PendingRecords {
   std::size_t changedFields() const { return changedFields_; }
 
  private:
+  CatalogFile& catalog_;
   std::array<std::vector<std::unique_ptr<CatalogRecord>>, kLetterCount> letters_;
   std::array<std::size_t, kLetterCount> room_{};
   std::size_t notFiled_ = 0;
@@ -173,7 +177,7 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
   }
 
   ImportOutcome outcome;
-  outcome.added = pending.fileInto(catalog);
+  outcome.added = pending.fileIntoCatalogue();
   outcome.changedFields = pending.changedFields();
   outcome.notFiled = pending.notFiled();
   outcome.skipped = skipped;

@@ -14,6 +14,7 @@
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
+#include "catalog/contents/PageBinder.h"
 #include "catalog/data/Rescue.h"
 #include "catalog/details/DetailDialog.h"
 #include "catalog/lists/ListsDialog.h"
@@ -37,6 +38,7 @@ namespace details = catalog::detailId;
 const std::vector<std::string> kCatalogue = {"Alpha", "Beta"};
 const std::string kDamaged = std::string("\x20\xFE\x00\x00\x00", 5) + "\x05\x00";
 constexpr const char* kCannotOpen = "Cannot open the data file!\rA new file will be created.";
+constexpr const char* kPageNotReadQuestion = "Could not read data from the current page!\rDo you want to quit anyway?";
 constexpr const char* kStayQuestion =
     "The catalogue could not be saved.\rDo you want to quit anyway? (No keeps the program open.)";
 
@@ -391,6 +393,27 @@ TEST_F(ProgramEndTest, ARecordAFullLetterRefusesAtTheEndGoesToTheRescueFolder) {
   ASSERT_EQ(ui.messageBoxesAtEnd().size(), 2U);
   EXPECT_EQ(ui.messageBoxesAtEnd()[0].text, catalog::letterFullNotice('Q').text);
   EXPECT_EQ(ui.messageBoxesAtEnd()[1].text, catalog::rescuedNotice(folders[0].string()).text);
+}
+
+// A new entry on the contents page that its full letter refuses is said to be refused,
+// leaves the page and reaches the rescue folder at the end.
+TEST_F(ProgramEndTest, ANewEntryAFullLetterRefusesGoesToTheRescueFolder) {
+  std::vector<std::string> entries{"Bob"};
+  for (int i = 0; i < catalog::LetterCollection::kMaxCount; ++i) entries.push_back("Q" + std::to_string(100000 + i));
+  writeCatalog(entries);
+  startProgram();
+  const int newEntry = catalog::PageBinder::kFieldsPerEntry;
+  contents().binder().cell(newEntry).setText("Quest");
+  ui.expectMessageBox("ERROR").withText("Not enough memory! Try closing other applications (if any)!");
+  ui.expectMessageBox("ERROR").withText(kPageNotReadQuestion).answer(IDYES);
+  ui.expectMessageBox("INFORMATION");  // where the rescue folder is
+  closeProgram();
+  EXPECT_FALSE(frame->exists());
+
+  EXPECT_EQ(titlesIn(dir.file("DATA.dat"))->size(), entries.size());
+  const std::vector<fs::path> folders = rescueFolders();
+  ASSERT_EQ(folders.size(), 1U);
+  EXPECT_EQ(titlesIn((folders[0] / catalog::kRescuedRecordsName).string()), std::vector<std::string>{"Quest"});
 }
 
 // Exit after a failed save: the catalogue is rescued at once, and the user may stay and

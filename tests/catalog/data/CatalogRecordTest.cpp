@@ -29,12 +29,14 @@ TEST_F(CatalogRecordTest, FieldsBeyondTheRecordReadAsEmptyAndSettingOneFillsTheG
   EXPECT_EQ(record.fieldCount(), 6);
 }
 
-TEST_F(CatalogRecordTest, ACopyHoldsTheSameFieldsAndAnOwnSerial) {
+TEST_F(CatalogRecordTest, ACopyHoldsTheSameFieldsButNotTheSerial) {
   auto original = catalogtest::makeRecord({"Title", std::string("line\r\nbreak\ttab\x81\xFF", 17)});
+  catalog::RecordSerials serials;
+  serials.number(*original);
   auto twin = original->copy();
   EXPECT_EQ(twin->fieldCount(), catalog::kFieldCount);
   EXPECT_EQ(twin->storedFields(), original->storedFields());
-  EXPECT_GT(twin->serial(), original->serial());
+  EXPECT_EQ(twin->serial(), 0);  // numbered as it joins a catalogue, never as its original's twin
   twin->setField(RecordField::author, "changed");
   EXPECT_EQ(original->field(RecordField::author), std::string("line\r\nbreak\ttab\x81\xFF", 17));
 }

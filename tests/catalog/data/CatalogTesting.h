@@ -43,6 +43,14 @@ inline std::unique_ptr<catalog::CatalogRecord> makeRecord(std::initializer_list<
   return record;
 }
 
+// A record made for `catalog` as the program makes one: numbered at once.
+inline std::unique_ptr<catalog::CatalogRecord> makeRecordFor(catalog::CatalogFile& catalog,
+                                                             std::initializer_list<std::string_view> fields) {
+  auto record = makeRecord(fields);
+  catalog.number(*record);
+  return record;
+}
+
 // Files a record that must fit.
 inline void file(catalog::CatalogFile& catalog, std::unique_ptr<catalog::CatalogRecord> record) {
   ASSERT_EQ(catalog.addRecord(std::move(record)), nullptr);

@@ -194,18 +194,24 @@ TEST_F(CatalogWalkTest, AMergeFilesLikeInsertingOneByOne) {
   const std::vector<std::string> held = {"b", "D", "d", "f"};
   const std::vector<std::string> added = {"a", "B", "d", "e", "g", "G"};  // already in order
   const catalog::OrderingSettings order;
+  catalog::RecordSerials serials;  // equal keys fall back to the order records were made
+  const auto make = [&](const std::string& title, std::string_view author) {
+    auto record = makeRecord({title, author});
+    serials.number(*record);
+    return record;
+  };
   for (const int growthStep : {1, 4}) {
     SCOPED_TRACE(growthStep);
     catalog::LetterCollection merged(3, growthStep);
     catalog::LetterCollection inserted(3, growthStep);
     for (const std::string& t : held) {
-      ASSERT_EQ(merged.insertSorted(makeRecord({t, "held"}), order), nullptr);
-      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "held"}), order), nullptr);
+      ASSERT_EQ(merged.insertSorted(make(t, "held"), order), nullptr);
+      ASSERT_EQ(inserted.insertSorted(make(t, "held"), order), nullptr);
     }
     std::vector<std::unique_ptr<catalog::CatalogRecord>> batch;
     for (const std::string& t : added) {
-      batch.push_back(makeRecord({t, "new"}));
-      ASSERT_EQ(inserted.insertSorted(makeRecord({t, "new"}), order), nullptr);
+      batch.push_back(make(t, "new"));
+      ASSERT_EQ(inserted.insertSorted(make(t, "new"), order), nullptr);
     }
     merged.mergeSorted(std::move(batch), order);
     ASSERT_EQ(merged.count(), inserted.count());
@@ -219,9 +225,7 @@ TEST_F(CatalogWalkTest, AMergeFilesLikeInsertingOneByOne) {
 
 TEST_F(CatalogWalkTest, ARecordBuiltFromAllItsFieldsAtOnceHoldsThemInOrder) {
   const std::string_view fields[] = {"Title", "", "Category", std::string_view("a\0b", 3)};
-  const auto older = makeRecord({"Older"});
   const auto record = catalog::CatalogRecord::withFields(fields);
   ASSERT_EQ(record->fieldCount(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(record->field(i), fields[i]);
-  EXPECT_GT(record->serial(), older->serial());
 }

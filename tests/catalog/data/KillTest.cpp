@@ -33,7 +33,8 @@ std::string generationBytes(int g) {
 // The generation whose whole file `bytes` is, or 0.
 int wholeGeneration(const std::string& bytes) {
   platform::FileBytes image(bytes.begin(), bytes.end());
-  catalog::DecodedDataFile decoded = catalog::decodeDataFile(std::move(image), catalog::Sorting::Sorted);
+  catalog::RecordSerials serials;
+  catalog::DecodedDataFile decoded = catalog::decodeDataFile(std::move(image), catalog::Sorting::Sorted, serials);
   if (decoded.error != catalog::LoadError::None || decoded.letters[0].empty()) return 0;
   const std::string_view author = decoded.letters[0].at(0).field(catalog::RecordField::author);
   const int g = std::atoi(std::string(author.substr(author.find(' ') + 1)).c_str());

@@ -9,6 +9,7 @@ using catalog::CatalogFile;
 using catalog::compareRecords;
 using catalog::letterOfText;
 using catalogtest::makeRecord;
+using catalogtest::makeRecordFor;
 using catalogtest::titlesOf;
 
 namespace {
@@ -62,9 +63,9 @@ TEST_F(OrderingTest, TitlesCompareByFoldedBytesWithPrefixesAndEmptyFirst) {
 
 TEST_F(OrderingTest, EqualTitlesKeepTheirOrderOfCreationWhateverOrderTheyAreFiledIn) {
   CatalogFile catalog(notices);
-  auto apple = makeRecord({"apple"});
-  auto Apple = makeRecord({"Apple"});
-  auto APPLE = makeRecord({"APPLE"});
+  auto apple = makeRecordFor(catalog, {"apple"});
+  auto Apple = makeRecordFor(catalog, {"Apple"});
+  auto APPLE = makeRecordFor(catalog, {"APPLE"});
   catalogtest::file(catalog, std::move(APPLE));
   catalogtest::file(catalog, makeRecord({"ab"}));
   catalogtest::file(catalog, std::move(apple));
@@ -75,11 +76,31 @@ TEST_F(OrderingTest, EqualTitlesKeepTheirOrderOfCreationWhateverOrderTheyAreFile
             (std::vector<std::string>{"a", "ab", "apple", "Apple", "APPLE", "_a"}));
 }
 
-TEST_F(OrderingTest, SerialsCountUpWithEveryRecordMade) {
-  auto first = makeRecord({"x"});
-  auto second = makeRecord({"x"});
+TEST_F(OrderingTest, SerialsCountUpWithEveryRecordMadeForOneCatalogue) {
+  CatalogFile catalog(notices);
+  CatalogFile other(notices);
+  auto first = makeRecordFor(catalog, {"x"});
+  auto elsewhere = makeRecordFor(other, {"x"});
+  auto second = makeRecordFor(catalog, {"x"});
   EXPECT_GT(first->serial(), 0);
-  EXPECT_EQ(second->serial(), first->serial() + 1);
+  EXPECT_EQ(second->serial(), first->serial() + 1);  // another catalogue counts on its own
+  EXPECT_EQ(elsewhere->serial(), 1);
+  // A record made without a catalogue is numbered when it is first filed.
+  auto unnumbered = makeRecord({"x"});
+  EXPECT_EQ(unnumbered->serial(), 0);
+  catalogtest::file(catalog, std::move(unnumbered));
+  EXPECT_EQ(catalog.letter('X').at(0).serial(), second->serial() + 1);
+}
+
+TEST_F(OrderingTest, ARecordFiledAgainKeepsItsPlaceAmongEqualKeys) {
+  CatalogFile catalog(notices);
+  for (const char* author : {"first", "second", "third"}) catalogtest::file(catalog, makeRecord({"x", author}));
+  catalog.setLetter('X');
+  auto taken = catalog.takeRecord(0);
+  taken->setField(catalog::RecordField::notes, "edited");
+  ASSERT_EQ(catalog.addRecord(std::move(taken)), nullptr);
+  EXPECT_EQ(catalog.letter('X').at(0).field(catalog::RecordField::author), "first");
+  EXPECT_EQ(catalog.letter('X').at(0).field(catalog::RecordField::notes), "edited");
 }
 
 TEST_F(OrderingTest, MissingKeyFieldsSortAfterPresentOnesAndTieOnLaterKeys) {
