@@ -136,7 +136,7 @@ TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces
 
 TEST_F(ColorsDialogTest, AScreenReaderHearsEachSwatchByPlaceAndNameWhileTypingPicksNone) {
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
-    auto* swatches = qobject_cast<QListView*>(d.data().item(colorsId::swatches)->widget.data());
+    auto* swatches = qobject_cast<QListView*>(platform::ui::detail::dataOf(d).item(colorsId::swatches)->widget.data());
     ASSERT_NE(swatches, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(swatches);
     ASSERT_NE(accessible, nullptr);
