@@ -41,6 +41,8 @@ int progressPercent(int done, int total) {
 Installation::Installation(FileList& list, InstallMode mode, Machine& machine, ProgramManagerLink& link)
     : list_(list), mode_(mode), machine_(machine), link_(link) {}
 
+Installation::~Installation() { pending_.discard(machine_.files); }
+
 void Installation::setUp(InstallView& view) {
   view.setProgress(0);
   switch (mode_) {
@@ -149,13 +151,19 @@ void Installation::copyStep(InstallView& view) {
       enterEntry(view, next);
       view.setProgress(kFurtherEntryPercent);
     } else {
+      if (const FileCopy placed = pending_.placeAll(machine_.files); placed.failure != CopyFailure::None) {
+        view.show(copyFailureAlert(placed));
+        finish(view, DialogEnd::Cancel);
+        return;
+      }
       menuItemsMade_ = addToProgramManager(list_, mode_, copyDirectory_, link_, view);
       finish(view, DialogEnd::Ok);
       return;
     }
   } else {
     const std::string target = entryTargetDirectory(list_, copyEntry_, mode_, copyDirectory_);
-    const FileCopy copy = copyListedFile(list_, copyEntry_, fileOfCopyStep(e, copyFileIndex_), target, machine_);
+    const FileCopy copy =
+        stageListedFile(list_, copyEntry_, fileOfCopyStep(e, copyFileIndex_), target, machine_, pending_);
     if (copy.result == CopyResult::Failed) {
       view.show(copyFailureAlert(copy));
       finish(view, DialogEnd::Cancel);
@@ -169,6 +177,7 @@ void Installation::copyStep(InstallView& view) {
 
 void Installation::finish(InstallView& view, DialogEnd end) {
   finished_ = true;
+  pending_.discard(machine_.files);
   view.endDialog(end);
 }
 
