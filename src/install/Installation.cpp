@@ -90,9 +90,9 @@ void Installation::continuePressed(InstallView& view) {
   const TargetCheck check = checkTarget(list_, mode_, confirmEntry_, text, machine_.drives, machine_.disk);
   if (check.problem == TargetProblem::AlreadyExists) {
     // Cancel leaves the dialog open for another directory.
-    if (!view.confirm(targetAlert(check.problem))) return;
+    if (!view.confirm(targetAlert(check))) return;
   } else if (check.problem != TargetProblem::None) {
-    view.show(targetAlert(check.problem));
+    view.show(targetAlert(check));
     finish(view, DialogEnd::Cancel);
     return;
   }

@@ -102,8 +102,8 @@ Result WelcomeWindow::message(Message message, WParam wParam, LParam lParam) {
 
 void WelcomeWindow::runInstallation() {
   FileList list;
-  if (readFileList(machine_.sourceDirectory, list, machine_.files) != FileListError::None) {
-    (void)showSystemBox(fileListAlert(), this, MB_OK);
+  if (const auto error = readFileList(machine_.sourceDirectory, list, machine_.files); error != FileListError::None) {
+    (void)showSystemBox(fileListAlert(error, list), this, MB_OK);
     quit();
     return;
   }

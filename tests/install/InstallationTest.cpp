@@ -186,6 +186,17 @@ TEST_F(InstallationTest, AFailedOrAbandonedCopyLeavesTheOldInstallationAsItWas) 
   }
 }
 
+TEST_F(InstallationTest, ADirectoryThatCannotBeWrittenIsRefusedBeforeTheQuestion) {
+  fs::create_directories(t.host("C:\\TOMEVOX\\"));
+  t.disk.readOnlyFolders = {t.host("C:\\TOMEVOX")};
+  start(InstallMode::firstTime);
+  installation->continuePressed(view);
+  ASSERT_EQ(view.alerts.size(), 1u);
+  EXPECT_EQ(view.alerts[0].text, "Could not write to the directory!\rC:\\TOMEVOX\\\rRead-only file system.");
+  EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
+  EXPECT_EQ(view.timersStarted, 0);
+}
+
 TEST_F(InstallationTest, UpgradeInPlaceIntoAnotherDirectoryMakesItAndAddsTheItem) {
   writeFile(t.host("C:\\APPS\\readme.txt"), "old program");
   start(InstallMode::upgradeInPlace);
