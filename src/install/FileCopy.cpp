@@ -120,6 +120,9 @@ FileCopy stageListedFile(const FileList& list, int entry, int file, const std::s
 
   ErrorRecorder files(machine.files);
   const std::string staged = stagedNameOf(*target);
+  // Whatever has that name (left by an installer that was killed, or a symbolic link that
+  // would lead the write elsewhere) goes: the file is written anew.
+  files.remove(staged);
   const auto expand = [&](platform::ByteSink& sink) { return expandInto(*bytes, sink); };
   bool written = platform::replaceFile(staged, platform::Backup::None, expand, files) == platform::SaveResult::Saved;
   const bool isProgram = *name == e.programFile;

@@ -111,6 +111,16 @@ TEST_F(FileCopyTest, ADataFileThatIsNotThereYetIsCopied) {
   EXPECT_EQ(installed("DATA.dat"), "empty catalogue");
 }
 
+TEST_F(FileCopyTest, AnythingUnderTheHiddenNameIsReplacedNotWrittenThrough) {
+  ship("notes.txt", "new notes");
+  writeFile(t.folder / "elsewhere", "not the installer's");
+  fs::create_symlink(t.folder / "elsewhere", t.host("C:\\APPS\\.notes.txt.installing"));
+  ASSERT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("notes.txt"), "new notes");
+  EXPECT_EQ(readFile(t.folder / "elsewhere"), "not the installer's");
+  EXPECT_EQ(namesInTarget(), std::vector<std::string>{"notes.txt"});
+}
+
 TEST(FileCopy, DataFileNames) {
   for (const char* name : {"DATA.dat", "database.exe", "Data", "x.dat", "x.DATA", "x.cnt", "x.shr", "x.lst",
                            "x.cmb", "x.cat", "x.std"})
