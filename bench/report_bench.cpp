@@ -92,9 +92,10 @@ void BM_PageCountOfWholeCatalogue(benchmark::State& state) {
   catalog::CatalogFile& catalog = largest();
   platform::ui::Printer printer;
   const catalog::ReportOptions options = optionsFor(printer, false);
+  const catalog::PickLists lists;  // not grouped: no list heads a group
   int pages = 0;
   for (auto _ : state) {
-    const auto report = catalog::buildCatalogReport(catalog.letters(), options, {}, reportbench::measure(printer, options.font));
+    const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
     const auto measuring = printer.measuringContext();
     if (!report->setPrintParams(*measuring)) state.SkipWithError("no page");
     pages = report->pageCount();
