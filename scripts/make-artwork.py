@@ -5,7 +5,8 @@ the book spine 1803 that stands between the two pages of the contents and
 details windows. The spine is drawn at twice its 35 x 382 size, so that it stays crisp
 when it is stretched over the gap between the pages on a high-resolution screen.
 
-Usage: make-artwork.py OUTPUT_DIR"""
+Usage: make-artwork.py OUTPUT_DIR
+       make-artwork.py --theme-icons HICOLOR_DIR NAME   (the icon at the theme's sizes)"""
 import math
 import struct
 import sys
@@ -62,6 +63,29 @@ def spine(x, y, width=70, height=764):
     return (int(150 * shade), int(20 * shade), int(20 * shade), 255)
 
 
+def icon_svg():
+    """The icon's rectangles on its 32-unit grid, as a scalable picture."""
+    def rect(x, y, w, h, colour):
+        r, g, b, _ = colour
+        return f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#{r:02x}{g:02x}{b:02x}"/>\n'
+    lines = "".join(rect(x, y, 9, 1, GREY) for y in (9, 13, 17, 21) for x in (5, 18))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            + rect(0, 0, 32, 32, BLACK) + rect(1, 1, 30, 30, TEAL) + rect(3, 5, 26, 22, BLACK)
+            + rect(4, 6, 24, 20, WHITE) + lines + rect(15, 5, 2, 22, DARK_RED) + "</svg>\n")
+
+
+def write_theme_icons(out, name):
+    """The icon in the freedesktop hicolor theme: PNG at the usual sizes and the SVG."""
+    import os
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+        folder = f"{out}/{size}x{size}/apps"
+        os.makedirs(folder, exist_ok=True)
+        write_png(f"{folder}/{name}.png", size, size, lambda x, y: icon(x, y, size))
+    os.makedirs(f"{out}/scalable/apps", exist_ok=True)
+    with open(f"{out}/scalable/apps/{name}.svg", "w") as f:
+        f.write(icon_svg())
+
+
 # Capitals five cells wide and seven high, for the program's name.
 LETTERS = {
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
@@ -97,6 +121,9 @@ def about(x, y, width=230, height=105):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--theme-icons":
+        write_theme_icons(sys.argv[2], sys.argv[3])
+        sys.exit(0)
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     write_png(f"{out}/ICON_1.png", 64, 64, icon)
     write_png(f"{out}/1320.png", 230, 105, about)

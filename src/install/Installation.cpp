@@ -4,6 +4,7 @@
 
 #include "install/FileCopy.h"
 #include "install/InstalledCopySearch.h"
+#include "install/SourceCheck.h"
 #include "install/TargetCheck.h"
 
 namespace installer {
@@ -104,6 +105,15 @@ void Installation::continuePressed(InstallView& view) {
 }
 
 void Installation::startCopying(InstallView& view, const std::string& directory) {
+  // A damaged or incomplete disk is found before the first old file is replaced.
+  const FileCopy check = checkSources(list_, machine_, [&](int entry) {
+    return entryTargetDirectory(list_, entry, mode_, directory);
+  });
+  if (check.failure != CopyFailure::None) {
+    view.show(copyFailureAlert(check));
+    finish(view, DialogEnd::Cancel);
+    return;
+  }
   copying_ = true;
   copyDirectory_ = directory;
   copyEntry_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace installer {
 namespace {
@@ -20,7 +21,8 @@ bool isCompressed(std::span<const std::uint8_t> bytes) {
 // the bytes in memory and the output goes to the sink.
 struct Endpoint {
   std::span<const std::uint8_t> input;  // for the compressed side
-  platform::ByteWriter* sink = nullptr;  // for the expanded side
+  platform::ByteSink* sink = nullptr;  // for the expanded side
+  std::vector<std::uint8_t> pending{};  // expanded bytes not yet handed to the sink
   off_t position = 0;
   off_t written = 0;
   bool failed = false;
@@ -38,6 +40,14 @@ void closeEndpoint(mspack_file*) {}
 
 Endpoint& endpointOf(mspack_file* file) { return *reinterpret_cast<Endpoint*>(file); }
 
+constexpr std::size_t kHandOver = 1 << 20;
+
+bool handOver(Endpoint& e) {
+  const bool written = e.pending.empty() || e.sink->write(e.pending);
+  e.pending.clear();
+  return written;
+}
+
 int readEndpoint(mspack_file* file, void* buffer, int bytes) {
   Endpoint& e = endpointOf(file);
   if (bytes < 0 || !e.input.data()) return -1;
@@ -51,8 +61,10 @@ int readEndpoint(mspack_file* file, void* buffer, int bytes) {
 int writeEndpoint(mspack_file* file, void* buffer, int bytes) {
   Endpoint& e = endpointOf(file);
   if (bytes < 0 || !e.sink) return -1;
-  e.sink->bytes({static_cast<const char*>(buffer), static_cast<std::size_t>(bytes)});
-  if (!e.sink->ok()) {
+  // The decompressor writes in small pieces; the sink gets them in large ones.
+  const auto* data = static_cast<const std::uint8_t*>(buffer);
+  e.pending.insert(e.pending.end(), data, data + bytes);
+  if (e.pending.size() >= kHandOver && !handOver(e)) {
     e.failed = true;
     return -1;
   }
@@ -131,17 +143,16 @@ bool expandInto(std::span<const std::uint8_t> bytes, platform::ByteSink& sink) {
   mspack_system system = memorySystem();
   std::unique_ptr<msszdd_decompressor, DecompressorDeleter> decompressor(mspack_create_szdd_decompressor(&system));
   if (!decompressor) return false;
-  // The decompressor writes in small pieces; the writer hands them on in large ones.
-  platform::ByteWriter writer(sink);
   Endpoint input{bytes};
-  Endpoint output{{}, &writer};
+  Endpoint output{{}, &sink};
+  output.pending.reserve(kHandOver + 4096);
   msszddd_header* header = decompressor->open(decompressor.get(), nameOf(input));
   if (!header) return false;
   const off_t length = header->length;
   const int rc = decompressor->extract(decompressor.get(), header, nameOf(output));
   decompressor->close(decompressor.get(), header);
   // A cut-off file would otherwise come out short without complaint.
-  return rc == MSPACK_ERR_OK && writer.flush() && !output.failed && output.written == length;
+  return rc == MSPACK_ERR_OK && !output.failed && handOver(output) && output.written == length;
 }
 
 }  // namespace installer

@@ -214,9 +214,9 @@ TEST_F(InstallationTest, AFileThatCannotBeCopiedIsNamedAndFailsTheInstallation) 
                                               "missing from the installation disk.",
                                               "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog}}));
   EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
-  EXPECT_EQ(installed("C:\\TOMEVOX\\DATA.dat"), "empty catalogue");
-  EXPECT_FALSE(fs::exists(t.host("C:\\TOMEVOX\\help.hlp")));
-  EXPECT_FALSE(fs::exists(t.host("C:\\TOMEVOX\\readme.txt")));  // the program comes last
+  // Found before the first file is copied.
+  EXPECT_EQ(view.timersStarted, 0);
+  EXPECT_TRUE(fs::is_empty(t.host("C:\\TOMEVOX\\")));
   EXPECT_TRUE(link.sent.empty());
 }
 

@@ -164,7 +164,7 @@ start_upgrade() {
 old_program
 start_upgrade "$work/dist" exit
 interrupted=${pids[-1]}
-press '^Tomevox Catalogue$' 10 Tab space               # Exit Installation
+press '^Tomevox Catalogue$' 90 Tab space               # Exit Installation, once every file is checked
 press '^INFO$' 10 space                                # Installation failed!
 ends "$interrupted" "the interrupted upgrade"
 still_runs "an upgrade left with Exit Installation"
@@ -175,7 +175,7 @@ cp -r "$work/dist" "$work/damaged"
 head -c 300 "$work/dist/tomevox.hl_" >"$work/damaged/tomevox.hl_"
 start_upgrade "$work/damaged" damaged
 damaged=${pids[-1]}
-timeout 30 xdotool search --sync --onlyvisible --name '^ERROR$' >/dev/null || fail "no box names the damaged file"
+timeout 90 xdotool search --sync --onlyvisible --name '^ERROR$' >/dev/null || fail "no box names the damaged file"
 accessible_names >"$work/names.txt"
 grep -qF 'Could not install the file C:\\TOMEVOX\\tomevox.hlp!\nThe file tomevox.hl_ of the installation disk is damaged.' \
   "$work/names.txt" || fail "the box does not name the damaged file: $(grep -F 'Could not' "$work/names.txt")"

@@ -64,6 +64,7 @@ ContentsWindow::~ContentsWindow() {
 
 void ContentsWindow::createFindBox() {
   findBox_ = std::make_unique<FindBox>(*this, bookId::findBox, [this](const std::string& text) { incrementalFind(text); });
+  findBox_->setAccessibleName("Find");
 }
 
 void ContentsWindow::takeSchemeColours() {

@@ -1,6 +1,7 @@
 #include "catalog/contents/PageBinder.h"
 
 #include <cassert>
+#include <string>
 
 #include "catalog/colors/ColorScheme.h"
 #include "catalog/contents/BookDialog.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr int kCellHelp[PageBinder::kFieldsPerEntry] = {640, 641, 642};
 constexpr int kCommandButtons[] = {116, 121, 119, 112, 117, 113, 110, 111, 122,
                                    123, 132, 137, 260, 264, 234, 138, 265, 266};
+
+// What a screen reader calls cell `k`: its entry, 1 to 12 over both pages, and its field.
+std::string cellPurpose(int k) {
+  static constexpr const char* kFields[PageBinder::kFieldsPerEntry] = {"title", "author", "category"};
+  return "Entry " + std::to_string(k / PageBinder::kFieldsPerEntry + 1) + " " + kFields[k % PageBinder::kFieldsPerEntry];
+}
 
 }  // namespace
 
@@ -38,6 +45,7 @@ void PageBinder::createCells() {
   for (int k = 0; k < kCellCount; ++k) {
     cells_.push_back(std::make_unique<ContentsCell>(owner_, bookId::firstCell + k, kCellCapacity,
                                                     kCellHelp[k % kFieldsPerEntry]));
+    cells_.back()->setAccessibleName(cellPurpose(k));
     sendPointer(*cells_.back(), kSetCellColors, normalColours_);
   }
 }

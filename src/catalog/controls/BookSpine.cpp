@@ -7,7 +7,10 @@ namespace catalog {
 using namespace platform::ui;
 
 BookSpine::BookSpine(Dialog& parent, int id, int spineWidth, int spineHeight)
-    : Control(parent, id), spineWidth_(spineWidth), spineHeight_(spineHeight) {}
+    : Control(parent, id), spineWidth_(spineWidth), spineHeight_(spineHeight) {
+  // Only a picture, but its window is a button to a screen reader: it says what it is.
+  setAccessibleName("Book spine");
+}
 
 BookSpine::~BookSpine() = default;
 

@@ -32,6 +32,8 @@ void LetterButton::setUp() {
   Button::setUp();
   captionText_ = caption().substr(0, 254);
   setCaption("");
+  // The face is painted, so the caption that would name the button is empty.
+  setAccessibleName("Letter " + captionText_);
   beforeSetUp_ = false;
 }
 

@@ -145,6 +145,9 @@ class CatalogFile {
   void setObserver(CatalogObserver* observer) { observer_ = observer; }
 
   FileStatus status() const { return status_; }
+  // True when the last load found a data file it could not read (damaged, foreign or
+  // unreadable): what the catalogue holds now is not that file's records.
+  bool leftFileUnread() const { return unreadFile_; }
   // The data file's full path, spelled as given.
   const std::string& fileName() const { return fileName_; }
   Sorting sorting() const { return sorting_; }

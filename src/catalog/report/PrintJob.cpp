@@ -43,14 +43,15 @@ void writeTextFile(platform::ui::Window& window, const std::string& name, const 
   }
 }
 
+std::unique_ptr<ReportPrintout> layOut(platform::ui::Printer& printer, const PrintSettings& settings,
+                                       const BuildStep& build) {
+  const auto dc = measuringContextFor(printer, settings, settings.options.font);
+  return build(RowsMeasure{measureCharWidths(*dc), dc->deviceCaps().area.width});
+}
+
 void runPrintJob(platform::ui::Window& window, const CatalogSession& open, const BuildStep& build) {
   platform::ui::Printer printer;
-  std::unique_ptr<ReportPrintout> report;
-  {
-    const PrintSettings& settings = open.printSettings();
-    const auto dc = measuringContextFor(printer, settings, settings.options.font);
-    report = build(RowsMeasure{measureCharWidths(*dc), dc->deviceCaps().area.width});
-  }
+  const std::unique_ptr<ReportPrintout> report = layOut(printer, open.printSettings(), build);
   sendReport(window, printer, *report, open.catalog().fileName());
 }
 
@@ -64,6 +65,23 @@ std::unique_ptr<platform::ui::DeviceContext> measuringContextFor(platform::ui::P
   std::unique_ptr<platform::ui::DeviceContext> dc = printer.measuringContext();
   dc->selectFont(font);
   return dc;
+}
+
+ColumnsResult confirmedColumns(const ReportOptions& options, const platform::ui::Printer& printer) {
+  if (!options.inColumns()) {
+    if (options.fieldSet().none()) return {{}, ColumnsError::NoField};
+    return {};
+  }
+  const auto dc = printer.measuringContext();
+  dc->selectFont(options.font);
+  return makeReportColumns(options.fieldSet(), measureCharWidths(*dc), dc->deviceCaps().area.width);
+}
+
+std::unique_ptr<ReportPrintout> layOutCatalogReport(platform::ui::Printer& printer, const CatalogSession& open,
+                                                    const ReportColumns& columns) {
+  return layOut(printer, open.printSettings(), [&](const RowsMeasure& measure) {
+    return buildCatalogReport(open.catalog().letters(), open.printSettings().options, open.lists(), columns, measure);
+  });
 }
 
 void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
@@ -90,9 +108,9 @@ void printCatalog(platform::ui::Window& window, CatalogSession& open) {
   if (dialog.execute() != platform::ui::IDOK) return;
   open.adoptPrintOptions(dialog.options());
   const ReportColumns columns = dialog.columns();
-  runPrintJob(window, open, [&](const RowsMeasure& measure) {
-    return buildCatalogReport(open.catalog().letters(), open.printSettings().options, open.lists(), columns, measure);
-  });
+  platform::ui::Printer printer;
+  const std::unique_ptr<ReportPrintout> report = layOutCatalogReport(printer, open, columns);
+  sendReport(window, printer, *report, open.catalog().fileName());
 }
 
 void printRecord(platform::ui::Window& window, CatalogSession& open, const RecordValues& values) {

@@ -8,6 +8,7 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/report/ReportBody.h"
+#include "catalog/report/ReportColumns.h"
 #include "catalog/report/ReportPrintout.h"
 #include "catalog/session/CatalogSession.h"
 #include "platform/ui/DeviceContext.h"
@@ -27,6 +28,16 @@ void printRecord(platform::ui::Window& window, CatalogSession& open, const Recor
 [[nodiscard]] std::unique_ptr<platform::ui::DeviceContext> measuringContextFor(platform::ui::Printer& printer,
                                                                               const PrintSettings& settings,
                                                                               const platform::ui::LogFont& font);
+
+// The columns the options print in, measured on `printer` in the options' font (none for
+// the rows layout), or why the options cannot print: what Print Options' OK checks.
+[[nodiscard]] ColumnsResult confirmedColumns(const ReportOptions& options, const platform::ui::Printer& printer);
+
+// The report of every displayed record of `open` in its print settings, in `columns`,
+// laid out for `printer`.
+[[nodiscard]] std::unique_ptr<ReportPrintout> layOutCatalogReport(platform::ui::Printer& printer,
+                                                                  const CatalogSession& open,
+                                                                  const ReportColumns& columns);
 
 // Sends `report`, made for `printer`, where the user chooses in the report target dialog
 // owned by `owner`. A file target is never one of the program's own files (`dataFile` is

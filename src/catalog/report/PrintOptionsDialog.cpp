@@ -3,6 +3,7 @@
 #include "catalog/controls/HelpDialog.h"
 
 #include "catalog/report/ReportPrintout.h"
+#include "catalog/report/PrintJob.h"
 #include "catalog/report/ReportTemplate.h"
 #include "catalog/templates/TemplateDialogs.h"
 #include "platform/ui/FontDialog.h"
@@ -235,17 +236,7 @@ bool PrintOptionsDialog::confirm() {
   readLists();
   setOrientation(form_.checked(kPortraitWord) ? Orientation::Portrait : Orientation::Landscape);
   options_.words = form_.words();
-  columns_.clear();
-  if (form_.layout() == Layout::Rows) {
-    if (options_.fieldSet().none()) {
-      platform::ui::messageBox(this, messageOf(ColumnsError::NoField), "Warning", kWarningFlags);
-      return false;
-    }
-    return true;
-  }
-  const auto dc = printer_.measuringContext();
-  dc->selectFont(options_.font);
-  ColumnsResult result = makeReportColumns(options_.fieldSet(), measureCharWidths(*dc), dc->deviceCaps().area.width);
+  ColumnsResult result = confirmedColumns(options_, printer_);
   if (result.error != ColumnsError::None) {
     platform::ui::messageBox(this, messageOf(result.error), "Warning", kWarningFlags);
     return false;

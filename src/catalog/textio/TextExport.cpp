@@ -148,7 +148,7 @@ std::uint64_t recordCount(const CatalogFile& catalog) {
 }  // namespace
 
 WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptions& options, TextForm form,
-                             platform::ByteSink& sink, platform::Progress& progress) {
+                             platform::ByteSink& sink, platform::Progress& progress, std::string_view firstLine) {
   WrittenText result;
   const std::uint64_t total = recordCount(catalog);
   const LineWriter lines(options);
@@ -166,6 +166,11 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
   } else {
     char* at = out.room(kUtf8Bom.size());
     out.used(std::copy(kUtf8Bom.begin(), kUtf8Bom.end(), at));
+  }
+  if (!firstLine.empty()) {
+    char* at = out.room(firstLine.size());
+    if (at == nullptr) return result;
+    out.used(std::copy(firstLine.begin(), firstLine.end(), at));
   }
   std::vector<char> line;
   std::uint64_t done = 0;
@@ -197,11 +202,11 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
 }
 
 ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, const TextTransferOptions& options,
-                         platform::Progress& progress, platform::FileSystem& fs) {
+                         platform::Progress& progress, platform::FileSystem& fs, std::string_view firstLine) {
   WrittenText written;
   auto produce = [&](TextForm form) {
     return [&, form](platform::ByteSink& sink) {
-      written = writeCatalogText(catalog, options, form, sink, progress);
+      written = writeCatalogText(catalog, options, form, sink, progress, firstLine);
       // Bytes that would read back as UTF-8 must not take the file's place: they go again in the UTF-8 form.
       return written.status == ExportStatus::Written && !written.readsAsUtf8;
     };

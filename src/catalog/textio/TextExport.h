@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/textio/TextTransferOptions.h"
@@ -34,7 +35,8 @@ struct ExportOutcome {
   std::size_t changedFields = 0;
 };
 
-// Writes the catalogue's text to `sink` in `form`. Written: every line reached the sink;
+// Writes the catalogue's text to `sink` in `form`, after `firstLine` (a line of column
+// names, whole with its CR LF; none when empty). Written: every line reached the sink;
 // `readsAsUtf8` tells whether the Windows-1252 bytes written would pass for UTF-8 (valid
 // UTF-8, or starting with the bytes of the byte-order mark).
 struct WrittenText {
@@ -43,11 +45,12 @@ struct WrittenText {
   bool readsAsUtf8 = false;
 };
 WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptions& options, TextForm form,
-                             platform::ByteSink& sink, platform::Progress& progress);
+                             platform::ByteSink& sink, platform::Progress& progress, std::string_view firstLine = {});
 
 // Replaces (or creates) the file `path` with the catalogue's text through a temporary file:
 // unless Written, an existing file is as it was and no new or partial file is left.
 ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, const TextTransferOptions& options,
-                         platform::Progress& progress, platform::FileSystem& fs = platform::FileSystem::host());
+                         platform::Progress& progress, platform::FileSystem& fs = platform::FileSystem::host(),
+                         std::string_view firstLine = {});
 
 }  // namespace catalog

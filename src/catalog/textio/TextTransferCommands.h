@@ -8,6 +8,7 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/session/CatalogSession.h"
+#include "catalog/textio/TextTransferMessages.h"
 #include "catalog/textio/TextTransferOptions.h"
 
 namespace platform::ui {
@@ -35,9 +36,5 @@ bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, cons
 // (nothing was added then).
 bool importCatalog(const std::string& fileName, CatalogSession& open, const TextTransferOptions& options,
                    platform::ui::Window& owner, const std::function<void()>& recordsAdded);
-
-// The texts of the completion messages, with what did not travel unchanged.
-std::string exportCompletedText(std::size_t changedFields);
-std::string importCompletedText(std::size_t changedFields, std::size_t notFiled);
 
 }  // namespace catalog

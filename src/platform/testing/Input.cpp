@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QListView>
 #include <QTest>
@@ -220,6 +221,12 @@ void activate(Window& window) {
   top->show();
   top->activateWindow();
   processEvents();
+}
+
+std::string accessibleName(Window& dialog, int id) {
+  QWidget* widget = itemWidget(dialog, id);
+  QAccessibleInterface* accessible = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString() : std::string();
 }
 
 int focusedId() {

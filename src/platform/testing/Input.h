@@ -46,5 +46,7 @@ void processEvents();
 void activate(Window& window);
 // The id of the focused control, 0 when no control has the focus.
 int focusedId();
+// What a screen reader hears as the name of control `id` of `dialog` (UTF-8).
+std::string accessibleName(Window& dialog, int id);
 
 }  // namespace platform::testing

@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/DialogKeyboard.h"
 #include "platform/ui/detail/DisabledText.h"
+#include "platform/ui/detail/FixedSizeWindows.h"
 #include "platform/ui/detail/ProgramEndControl.h"
 #include "platform/ui/detail/Routed.h"
 #include "platform/ui/detail/WindowRegistry.h"
@@ -114,6 +115,7 @@ Application::Application(std::string_view name, int& argc, char** argv) : impl_(
   // Whatever style Qt chose (a user's QT_STYLE_OVERRIDE included), with readable disabled text.
   QApplication::setStyle(new detail::ReadableDisabledTextStyle(QApplication::style()->name()));
   detail::installDialogKeyboard();
+  detail::installFixedSizeWindows();
   impl_->installPoliteEnd();
   detail::setCloseAfterUnwinding([impl = impl_.get()] { impl->closeAfterUnwinding(); });
   // WM_ACTIVATEAPP: every top-level window hears when the program gains or loses the user.

@@ -11,10 +11,12 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/ModalInterceptor.h"
 #include "platform/ui/ProgramEnd.h"
+#include "platform/ui/detail/AccessibleNames.h"
 #include "platform/ui/detail/ControlBinding.h"
 #include "platform/ui/detail/ControlFactory.h"
 #include "platform/ui/detail/DialogData.h"
 #include "platform/ui/detail/DialogKeyboard.h"
+#include "platform/ui/detail/FixedSizeWindows.h"
 #include "platform/ui/detail/Fonts.h"
 #include "platform/ui/detail/PaintedWidgets.h"
 #include "platform/ui/detail/Text.h"
@@ -120,7 +122,9 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
     data.items.push_back({&blueprint, routed.widget(), &routed});
   }
   groupRadioButtons(data, *surface);
+  detail::nameDialogControls(data);
   detail::installDialogKeyboard();
+  detail::installFixedSizeWindows();
 
   const std::vector<Control*> controls = data.controls;
   for (Control* control : controls) {

@@ -1,5 +1,6 @@
 #include "platform/ui/FrameWindow.h"
 
+#include "platform/ui/detail/FixedSizeWindows.h"
 #include "platform/ui/detail/PlainWidget.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -13,6 +14,7 @@ void FrameWindow::create() {
   const std::string text = caption();
   auto* widget = new detail::PlainWidget(nullptr, nullptr, detail::PlainKind::Frame);
   impl().attach(*widget, detail::WidgetOwnership::Owned);
+  detail::installFixedSizeWindows();
   setCaption(text);
   if (!impl().iconName.empty()) setIcon(impl().iconName);
   setUp();

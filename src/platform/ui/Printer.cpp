@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QScreen>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -88,8 +89,9 @@ struct Printer::State {
   bool toFile = true;
 };
 
-Printer::Printer() : state_(std::make_unique<State>()) {
-  const QPrinterInfo info = modalInterceptor() == nullptr ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+Printer::Printer(PrinterChoice choice) : state_(std::make_unique<State>()) {
+  const bool useDefault = choice == PrinterChoice::Default && modalInterceptor() == nullptr;
+  const QPrinterInfo info = useDefault ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
   if (!info.isNull()) {
     state_->printer.setPrinterName(info.printerName());
     state_->toFile = !state_->printer.isValid();
@@ -170,38 +172,22 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
   const auto discardPartial = [&] {
     if (!partial.empty()) std::remove(partial.c_str());
   };
-  QPainter painter;
-  if (!painter.begin(&printer)) {
+  AbortDialog abortDialog(parent, printout.title(), printout.pageCount());
+  PageRun run = PageRun::NotStarted;
+  {
+    // The page loop is a modal level: a polite end stops the job after the page being made,
+    // and the program closes only once the job has let go of its printout.
+    const ModalScope level([] {});
+    run = drawPages(printout, [&](int page) { return level.endRequested() || abortDialog.aborted(page); });
+  }
+  abortDialog.close();
+  if (run == PageRun::NotStarted) {
     discardPartial();
     messageBox(parent, kPrinterStartFailedText, "ERROR", kErrorFlags);
     return PrintOutcome::Failed;
   }
-  // Pages are drawn in report units whatever the device's own resolution.
-  const double scale = static_cast<double>(printer.resolution()) / kReportResolution;
-  painter.scale(scale, scale);
-  AbortDialog abortDialog(parent, printout.title(), printout.pageCount());
-  // The page loop is a modal level: a polite end stops the job after the page being made,
-  // and the program closes only once the job has let go of its printout.
-  const ModalScope level([] {});
-  PainterDeviceContext dc(painter);
-  dc.setDeviceCaps(deviceCaps());
-  bool broken = false;
-  bool aborted = false;
-  for (int page = 1;; ++page) {
-    printout.printPage(page, dc);
-    if (!printout.hasNextPage(page)) break;
-    if (level.endRequested() || abortDialog.aborted(page)) {
-      aborted = true;
-      break;
-    }
-    if (!printer.newPage()) {
-      broken = true;
-      break;
-    }
-  }
-  if (aborted) printer.abort();
-  if (!painter.end()) broken = true;
-  abortDialog.close();
+  const bool aborted = run == PageRun::Stopped;
+  const bool broken = run == PageRun::Broken;
   if (aborted || broken) {
     discardPartial();
     if (broken) messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);
@@ -218,6 +204,57 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
                MB_OK | MB_ICONINFORMATION);
   }
   return PrintOutcome::Printed;
+}
+
+Printer::PageRun Printer::drawPages(Printout& printout, const std::function<bool(int page)>& stopAfter) {
+  QPrinter& printer = state_->printer;
+  QPainter painter;
+  if (!painter.begin(&printer)) return PageRun::NotStarted;
+  // Pages are drawn in report units whatever the device's own resolution.
+  const double scale = static_cast<double>(printer.resolution()) / kReportResolution;
+  painter.scale(scale, scale);
+  PainterDeviceContext dc(painter);
+  dc.setDeviceCaps(deviceCaps());
+  PageRun run = PageRun::Done;
+  for (int page = 1;; ++page) {
+    printout.printPage(page, dc);
+    if (!printout.hasNextPage(page)) break;
+    if (stopAfter(page)) {
+      run = PageRun::Stopped;
+      break;
+    }
+    if (!printer.newPage()) {
+      run = PageRun::Broken;
+      break;
+    }
+  }
+  if (run == PageRun::Stopped) printer.abort();
+  if (!painter.end() && run == PageRun::Done) run = PageRun::Broken;
+  return run;
+}
+
+PrintOutcome Printer::printToPdf(Printout& printout, const std::string& path, const std::function<bool()>& stop,
+                                 std::string& failure) {
+  assert(state_->toFile && "a PDF file needs the PDF printer");
+  {
+    const auto measuring = measuringContext();
+    if (!printout.setPrintParams(*measuring)) {
+      failure = printout.failureText();
+      return PrintOutcome::Failed;
+    }
+  }
+  const std::string partial = partialNameFor(path);
+  if (failure = unwritableReason(partial); !failure.empty()) return PrintOutcome::Failed;
+  QPrinter& printer = state_->printer;
+  printer.setOutputFileName(QFile::decodeName(partial.c_str()));
+  printer.setDocName(detail::toQt(printout.title()));
+  printer.setFullPage(false);
+  const PageRun run = drawPages(printout, [&](int) { return stop(); });
+  if (run == PageRun::Done && std::rename(partial.c_str(), path.c_str()) == 0) return PrintOutcome::Printed;
+  std::remove(partial.c_str());
+  if (run == PageRun::Stopped) return PrintOutcome::Cancelled;
+  failure = run == PageRun::NotStarted ? kPrinterStartFailedText : kPrinterFailedText;
+  return PrintOutcome::Failed;
 }
 
 }  // namespace platform::ui

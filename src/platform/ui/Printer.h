@@ -27,10 +27,13 @@ enum class PrintOutcome {
   Failed,     // the job could not start or broke off; the user has been told
 };
 
+// Which printer a Printer drives: the system's default, or always a PDF file.
+enum class PrinterChoice { Default, PdfFile };
+
 class Printer {
  public:
-  // The default printer as it is now, in portrait.
-  Printer();
+  // The default printer as it is now (or a PDF file), in portrait.
+  explicit Printer(PrinterChoice choice = PrinterChoice::Default);
   ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
@@ -65,7 +68,17 @@ class Printer {
   using FileCheck = std::function<bool(const std::string& name)>;
   PrintOutcome print(Window* parent, Printout& printout, const FileCheck& acceptFile = {});
 
+  // A PDF printer's pages into file `path`, without any window: written under a partial
+  // name and renamed into place, so a failure or a stop leaves no file and an earlier one
+  // as it was. `stop` is asked after each page. Unless Printed, `failure` says why.
+  PrintOutcome printToPdf(Printout& printout, const std::string& path, const std::function<bool()>& stop,
+                          std::string& failure);
+
  private:
+  enum class PageRun { Done, Stopped, Broken, NotStarted };
+  // Draws every page on the QPrinter; `stopAfter(page)` may end the job after a page.
+  PageRun drawPages(Printout& printout, const std::function<bool(int page)>& stopAfter);
+
   struct State;
   std::unique_ptr<State> state_;
 };

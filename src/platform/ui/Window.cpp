@@ -10,6 +10,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/detail/PlainWidget.h"
 #include "platform/ui/detail/PostedMessage.h"
+#include "platform/ui/detail/Text.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/detail/WindowRegistry.h"
 
@@ -26,6 +27,7 @@ void WindowImpl::attach(RoutedWidget& routedWidget, WidgetOwnership how) {
   widget = routedWidget.widget();
   ownership = how;
   routedWidget.setOwner(&self);
+  if (!accessibleName.empty() && widget != nullptr) widget->setAccessibleName(toQt(accessibleName));
 }
 
 void WindowImpl::detach() {
@@ -224,6 +226,11 @@ void Window::setCaption(std::string_view text) {
 void Window::setCaptionFromUtf8(std::string_view utf8) {
   if (QWidget* w = impl_->widget) w->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
   else setCaption(platform::fromUtf8(utf8));
+}
+
+void Window::setAccessibleName(std::string_view text) {
+  impl_->accessibleName = text;
+  if (QWidget* w = impl_->widget) w->setAccessibleName(detail::toQt(text));
 }
 
 void Window::show() {

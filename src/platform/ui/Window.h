@@ -79,6 +79,9 @@ class Window {
   // Shows a UTF-8 text, such as one that holds a file name as the file system spells it,
   // whatever the code page can hold; caption() gives it back in Windows-1252.
   void setCaptionFromUtf8(std::string_view utf8);
+  // What a screen reader calls the window (Windows-1252), for one whose caption does not
+  // say it, such as a button that paints its own face.
+  void setAccessibleName(std::string_view text);
 
   void show();
   void hide();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,9 +22,12 @@ namespace {
 
 volatile std::sig_atomic_t dumpWriter = -1;
 
-extern "C" void onDumpSignal(int) {
+constexpr char kDumpRequest = 'd';
+constexpr char kMaximiseRequest = 'm';
+
+extern "C" void onDumpSignal(int signal) {
   const int saved = errno;
-  const char byte = 1;
+  const char byte = signal == SIGUSR2 ? kMaximiseRequest : kDumpRequest;
   if (dumpWriter >= 0) (void)!write(dumpWriter, &byte, 1);
   errno = saved;
 }
@@ -49,6 +53,7 @@ void writeWidget(std::ofstream& out, QWidget& widget, int depth) {
   if (detail::RoutedWidget* routed = dynamic_cast<detail::RoutedWidget*>(&widget)) {
     out << indent << (depth == 0 ? "window " : "control ") << routed->controlId() << " " << quoted(routed->windowText())
         << "\n";
+    if (depth == 0) out << indent << "  size " << widget.width() << " " << widget.height() << "\n";
     if (Window* owner = routed->owner()) {
       for (const std::string& text : owner->impl().paintedTexts) out << indent << "  painted " << quoted(text) << "\n";
     }
@@ -74,6 +79,13 @@ struct Dump {
   }
 };
 
+// What the active window's title bar button asks of the window system.
+void askToMaximiseActive() {
+  if (QWidget* active = QApplication::activeWindow()) {
+    if (QWindow* window = active->windowHandle()) window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+  }
+}
+
 Dump* installed = nullptr;
 
 }  // namespace
@@ -91,15 +103,20 @@ void installWindowDump(const char* variable) {
   dump->notifier = new QSocketNotifier(dump->pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(dump->notifier, &QSocketNotifier::activated, [dump] {
     char buffer[64];
-    while (read(dump->pipe[0], buffer, sizeof buffer) > 0) {
+    bool dumpAsked = false;
+    bool maximiseAsked = false;
+    for (ssize_t n; (n = read(dump->pipe[0], buffer, sizeof buffer)) > 0;) {
+      for (ssize_t i = 0; i < n; ++i) (buffer[i] == kMaximiseRequest ? maximiseAsked : dumpAsked) = true;
     }
-    dump->write();
+    if (maximiseAsked) askToMaximiseActive();
+    if (dumpAsked) dump->write();
   });
   struct sigaction action {};
   action.sa_handler = onDumpSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGUSR1, &action, nullptr);
+  sigaction(SIGUSR2, &action, nullptr);
 }
 
 namespace detail {

@@ -1,8 +1,9 @@
 // A window dump for checks that drive the real program from outside (an X server and
 // xdotool), which cannot read what a window shows: when the environment names a file,
 // SIGUSR1 makes the program write into it the text of every shown window: its caption,
-// each control's id and text, and the texts the window painted itself the last time.
-// Without the setting nothing is installed and SIGUSR1 keeps its default.
+// its size, each control's id and text, and the texts the window painted itself the last
+// time. SIGUSR2 asks the active window to be maximised, as its title bar's button would.
+// Without the setting nothing is installed and both signals keep their default.
 #pragma once
 
 #include <string_view>

@@ -69,6 +69,11 @@ class LetterButtonTest : public testing::Test {
 
 }  // namespace
 
+TEST_F(LetterButtonTest, AScreenReaderHearsItsLetter) {
+  EXPECT_EQ(accessibleName(dialog, 170), "Letter A");
+  EXPECT_EQ(accessibleName(dialog, 171), "Letter B");
+}
+
 TEST_F(LetterButtonTest, ACommandComesOnlyFromAReleaseOverTheButton) {
   const Rect r = roomy.clientRect();
   const Point inside{r.width() / 2, r.height() / 2};

@@ -79,7 +79,14 @@ ButtonWidget<QtButton>::ButtonWidget(Window* parentWindow, const ControlTemplate
     this->setDefault((blueprint.style & style::DefaultButton) != 0);
   } else {
     this->setCheckable(true);
-    this->setAutoExclusive(false);
+    // Radio buttons always belong to a button group, which alone decides what is
+    // exclusive; the flag makes a screen reader hear a radio button, not a check box.
+    this->setAutoExclusive(std::is_same_v<QtButton, QRadioButton>);
+  }
+  // A button that wears a face instead of a caption: the standard ones say what they do.
+  if (blueprint.text == nullptr || *blueprint.text == '\0') {
+    if (blueprint.id == IDOK) this->setAccessibleName(QStringLiteral("OK"));
+    if (blueprint.id == IDCANCEL) this->setAccessibleName(QStringLiteral("Cancel"));
   }
   QObject::connect(this, &QAbstractButton::clicked, [this] { this->notifyParent(BN_CLICKED); });
   QObject::connect(this, &QAbstractButton::pressed, [this] { this->deliver(BM_SETSTATE, 1, 0, nullptr, nullptr); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/detail/AccessibleNames.h"
 #include "platform/ui/detail/Bitmaps.h"
 #include "platform/ui/detail/DialogData.h"
 #include "platform/ui/detail/DisabledText.h"
@@ -37,11 +38,18 @@ DecorationWidget::DecorationWidget(Window* parentWindow, const ControlTemplate& 
     : Routed<QWidget>(parentWindow, blueprint.id, blueprint.style, parent), kind_(blueprint.kind), text_(blueprint.text ? blueprint.text : "") {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
+  nameForScreenReaders();
 }
 
 void DecorationWidget::setWindowText(std::string_view text) {
   text_ = text;
+  nameForScreenReaders();
   update();
+}
+
+void DecorationWidget::nameForScreenReaders() {
+  // A static reads as its text, and so does a panel's title; pictures only decorate.
+  if (isLabel(kind_, text_)) setAccessibleName(toQt(accessibleNameOfLabel(text_)));
 }
 
 void DecorationWidget::paintEvent(QPaintEvent*) {

@@ -30,6 +30,7 @@ class DecorationWidget : public Routed<QWidget> {
   void paintFrame(class QPainter& painter);
   void paintDivider(class QPainter& painter);
   void paintPicture(class QPainter& painter);
+  void nameForScreenReaders();
 
   ControlKind kind_;
   std::string text_;

@@ -14,7 +14,7 @@ Qt::WindowFlags flagsOf(PlainKind kind) {
       return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     case PlainKind::Sizable:
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint;
+             Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     case PlainKind::Child:
       break;
   }

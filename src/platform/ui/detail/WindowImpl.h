@@ -36,6 +36,7 @@ struct WindowImpl {
   int id = 0;
   std::string caption;   // the window text while there is no widget
   std::string iconName;  // the icon resource, applied when the widget is made
+  std::string accessibleName;  // given by the program, applied when the widget is made
   std::vector<MessageFrame> frames;
   std::vector<std::string> paintedTexts;  // the last paint's texts, kept for a window dump
   std::unique_ptr<QObject> relay;
