@@ -3,7 +3,10 @@
 // the details window takes, no NUL), the pieces the file arrives in change nothing, and
 // exporting them and importing the export gives them back as the export's rules say.
 // The first four bytes choose the options: separator (1 TAB, 2 comma, else a typed byte or
-// 0), delimiter (1 quote, else a typed byte or none), and a mask of the fields left out.
+// 0), delimiter (1 quote, else a typed byte or none), and a mask of the fields left out,
+// whose top bit reads the file as the import offers it (by the names of its first line
+// when they read as names) and exports with a first line of names, and whose next bit
+// exports UTF-8.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,7 @@
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/Ordering.h"
+#include "catalog/textio/ImportMapping.h"
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
 
@@ -54,26 +58,31 @@ Rows contentsOf(const catalog::CatalogFile& catalog) {
   return rows;
 }
 
-Rows import(std::string_view text, std::size_t piece, const catalog::TextTransferOptions& options,
+Rows import(std::string_view text, std::size_t piece, const catalog::TextTransferOptions& options, bool byName,
             catalog::ImportOutcome* outcome = nullptr) {
   Quiet quiet;
   catalog::CatalogFile catalog(quiet);
   Source source(text, piece);
   platform::NoProgress progress;
-  const catalog::ImportOutcome got = catalog::importText(source, catalog, options, progress);
+  std::optional<std::vector<std::string>> names;
+  if (byName) names = catalog::readColumnNames(source, options);
+  const catalog::ColumnPlan plan = names ? catalog::ImportMapping(*names, options).plan() : catalog::positionalPlan(options);
+  const catalog::ImportOutcome got = catalog::importText(source, catalog, options, plan, progress);
   if (got.status != catalog::ImportStatus::Imported) std::abort();
   if (outcome) *outcome = got;
   return contentsOf(catalog);
 }
 
-// What a field turns into on its way through an export.
-std::string travelled(std::string text, int field, const catalog::TextTransferOptions& options) {
+// What a field turns into on its way through an export, and back; read by name, a value
+// written as a spreadsheet formula for text (="...") comes back as its text.
+std::string travelled(std::string text, int field, const catalog::TextTransferOptions& options, bool byName) {
   for (char& c : text) {
     const bool lineBreak = c == '\r' || c == '\n';
     if ((lineBreak && (catalog::isLongField(field) || !options.delimited())) ||
         (!options.delimited() && c == static_cast<char>(options.separator)))
       c = !options.delimited() && options.separator == ' ' ? '_' : ' ';
   }
+  if (byName && text.size() >= 3 && text.starts_with("=\"") && text.ends_with('"')) text = text.substr(2, text.size() - 3);
   return text;
 }
 
@@ -89,10 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned mask = static_cast<unsigned>(data[2]) | (static_cast<unsigned>(data[3]) << 8);
   for (int f = 0; f < catalog::kFieldCount; ++f) options.included[static_cast<std::size_t>(f)] = ((mask >> f) & 1) == 0;
   if (options.delimiter == options.separator) options.delimiter = 0;
+  const bool byName = (data[3] & 0x80) != 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
 
   catalog::ImportOutcome outcome;
-  const Rows rows = import(text, 1 << 16, options, &outcome);
+  const Rows rows = import(text, 1 << 16, options, byName, &outcome);
   if (rows.size() != outcome.added) std::abort();
   for (const auto& row : rows) {
     if (row[0].empty()) std::abort();
@@ -102,9 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!options.included[static_cast<std::size_t>(f)] && !value.empty() && f != 0) std::abort();
     }
   }
-  if (import(text, 1 + data[0] % 5, options) != rows) std::abort();
+  if (import(text, 1 + data[0] % 5, options, byName) != rows) std::abort();
 
   // Export what was read and read the export: nothing changes beyond the export's rules.
+  // Read by name, a file without titles gives no record for a line without text.
+  options.columnNames = byName;
+  options.utf8 = (data[3] & 0x40) != 0;
+  if (byName && (!options.included[0] || !catalog::optionsProblem(options).empty())) return 0;
   Quiet quiet;
   catalog::CatalogFile imported(quiet);
   for (const auto& row : rows) {
@@ -125,14 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (int f = 0; f < catalog::kFieldCount; ++f) {
         const std::string& value = row[static_cast<std::size_t>(f)];
         // A field left out is not written: only the title's "Unknown" stands there.
-        record->appendField(options.included[static_cast<std::size_t>(f)] ? travelled(value, f, options) : value);
+        record->appendField(options.included[static_cast<std::size_t>(f)] ? travelled(value, f, options, byName) : value);
       }
+      // Read by name, a line whose title came back empty gives no record.
+      if (record->title().empty()) continue;
       if (expected.addRecord(std::move(record))) std::abort();
     }
     want = contentsOf(expected);
   }
   // Text that passes for UTF-8 travels in the UTF-8 form, as the export to a file does.
-  const std::string& file = written.readsAsUtf8 ? [&]() -> const std::string& {
+  const std::string& file = written.readsAsUtf8 || options.utf8 ? [&]() -> const std::string& {
     static std::string utf8;
     platform::MemorySink again;
     (void)catalog::writeCatalogText(imported, options, catalog::TextForm::Utf8WithBom, again, progress);
@@ -140,6 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return utf8;
   }() : exported;
   catalog::ImportOutcome second;
-  if (import(file, 1 << 16, options, &second) != want || second.changedFields != 0) std::abort();
+  if (import(file, 1 << 16, options, byName, &second) != want || second.changedFields != 0) std::abort();
   return 0;
 }

@@ -24,7 +24,7 @@ constexpr const char* kTransferOptions =
     "                                  (title, author, category, coAuthors, edition, pages, isbn,\n"
     "                                  published, publisher, copyright, catalogNo, location,\n"
     "                                  notes, critics; default: all)\n"
-    "  --header                        a first line of field names\n";
+    "  --header                        a first line of column names\n";
 
 constexpr std::array<SubcommandName, 5> kSubcommands = {{
     {"export", Subcommand::Export, "tomevox export FILE [--separator S] [--delimiter D] [--fields LIST] [--header]",

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "catalog/cli/HeaderLine.h"
 #include "catalog/cli/ReadSession.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/lists/ListFile.h"
@@ -17,6 +16,8 @@
 #include "catalog/report/ReportTemplate.h"
 #include "catalog/summary/SummaryList.h"
 #include "catalog/textio/TextExport.h"
+#include "catalog/textio/ImportMapping.h"
+#include "catalog/textio/RememberedMappings.h"
 #include "catalog/textio/TextImport.h"
 #include "catalog/textio/TextTransferMessages.h"
 #include "platform/base/ReadOnlyFileSystem.h"
@@ -41,13 +42,13 @@ class DiscardSink final : public platform::ByteSink {
 
 // Standard output cannot be replaced afterwards, so the form is learnt first, from a run
 // that writes nowhere: the same bytes as a file export, written once.
-ExportOutcome exportToStream(const CatalogFile& catalog, const TextTransferOptions& options,
-                             std::string_view firstLine, Console& console, platform::Progress& progress) {
+ExportOutcome exportToStream(const CatalogFile& catalog, const TextTransferOptions& options, Console& console,
+                             platform::Progress& progress) {
   DiscardSink nowhere;
-  const WrittenText trial = writeCatalogText(catalog, options, TextForm::Windows1252, nowhere, progress, firstLine);
+  const WrittenText trial = writeCatalogText(catalog, options, TextForm::Windows1252, nowhere, progress);
   if (trial.status != ExportStatus::Written) return {trial.status, 0};
   const TextForm form = trial.readsAsUtf8 ? TextForm::Utf8WithBom : TextForm::Windows1252;
-  const WrittenText sent = writeCatalogText(catalog, options, form, console.out, progress, firstLine);
+  const WrittenText sent = writeCatalogText(catalog, options, form, console.out, progress);
   return {sent.status, sent.changedFields};
 }
 
@@ -134,13 +135,14 @@ int runExport(const Invocation& invocation, Console& console) {
   // A stop that came while the catalogue was read ends the job before it starts.
   if (!console.stopRequested()) {
     ConsoleProgress progress(console, "Exporting");
-    const std::string firstLine = invocation.header ? headerLine(invocation.transfer) : std::string();
-    outcome = toStream ? exportToStream(catalog, invocation.transfer, firstLine, console, progress)
-                       : exportText(invocation.file, catalog, invocation.transfer, progress, *console.fs, firstLine);
+    TextTransferOptions options = invocation.transfer;
+    options.columnNames = invocation.header;
+    outcome = toStream ? exportToStream(catalog, options, console, progress)
+                       : exportText(invocation.file, catalog, options, progress, *console.fs);
   }
   switch (outcome.status) {
     case ExportStatus::Written:
-      if (!toStream) tell(console, asLines(exportCompletedText(outcome.changedFields)));
+      if (!toStream) tell(console, asLines(exportCompletedText(outcome.changedFields, standInOf(invocation.transfer))));
       return kExitDone;
     case ExportStatus::Cancelled:
       tell(console, toStream ? "export stopped; what reached standard output is incomplete"
@@ -174,16 +176,29 @@ int runImport(const Invocation& invocation, Console& console) {
   }
   const bool fromStream = invocation.file == kStandardStream;
   std::unique_ptr<TextSource> source = fromStream ? spoolStandardInput() : openTextFile(invocation.file);
-  if (invocation.header) source = withoutFirstLine(std::move(source));
   if (!source) {
     tell(console, "cannot open " + (fromStream ? std::string("standard input") : invocation.file) + ": " +
                       std::strerror(errno));
     return kExitFailed;
   }
+  // With a first line of column names the columns go where the window's preview would
+  // send them: the mapping last used for those names, else its guess.
+  ColumnPlan plan = positionalPlan(invocation.transfer);
+  if (invocation.header) {
+    std::optional<std::vector<std::string>> names = readColumnNames(*source, invocation.transfer);
+    if (!names) {
+      tell(console, "the first line of " + invocation.file + " does not name the catalogue's columns");
+      return kExitFailed;
+    }
+    ImportMapping mapping(std::move(*names), invocation.transfer);
+    const RememberedMappings remembered = RememberedMappings::load(open.pathOf(kRememberedMappingsFile));
+    if (const auto fields = remembered.find(mapping.names())) (void)mapping.use(*fields);
+    plan = mapping.plan();
+  }
   ImportOutcome outcome{.status = ImportStatus::Cancelled};
   if (!console.stopRequested()) {
     ConsoleProgress progress(console, "Importing");
-    outcome = open.importRecords(*source, invocation.transfer, progress);
+    outcome = open.importRecords(*source, invocation.transfer, plan, progress);
   }
   switch (outcome.status) {
     case ImportStatus::Imported:
@@ -201,8 +216,7 @@ int runImport(const Invocation& invocation, Console& console) {
     tell(console, "the imported records could not be saved in " + open.catalog().fileName());
     return kExitFailed;
   }
-  tell(console, asLines(importCompletedText(outcome.changedFields, outcome.notFiled)));
-  tell(console, std::to_string(outcome.added) + (outcome.added == 1 ? " record" : " records") + " added");
+  tell(console, asLines(importCompletedText(outcome)));
   return kExitDone;
 }
 

@@ -174,7 +174,13 @@ void CatalogSession::adoptPrintOptions(const ReportOptions& options) {
 
 ImportOutcome CatalogSession::importRecords(TextSource& source, const TextTransferOptions& options,
                                             platform::Progress& progress) {
-  const ImportOutcome outcome = importText(source, catalog_, options, progress);
+  return importRecords(source, options, positionalPlan(options), progress);
+}
+
+ImportOutcome CatalogSession::importRecords(TextSource& source, const TextTransferOptions& options,
+                                            const ColumnPlan& plan, platform::Progress& progress,
+                                            LeftOverLines* leftOver) {
+  const ImportOutcome outcome = importText(source, catalog_, options, plan, progress, leftOver);
   if (outcome.status == ImportStatus::Imported && outcome.added > 0) {
     mergeListValues();
     // Imported records that fail the applied filter are hidden like the rest.

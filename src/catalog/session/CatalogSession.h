@@ -120,12 +120,17 @@ class CatalogSession {
   // Confirmed print options become the session's: the printed fields and orientation too.
   void adoptPrintOptions(const ReportOptions& options);
   void setTransferOptions(const TextTransferOptions& options) { transfer_ = options; }
-  // Adds the records `source` holds (importText); their values join the pick lists and
-  // those the applied filter refuses are hidden.
+  // Adds the records `source` holds (importText, by position or by `plan`); their values
+  // join the pick lists and those the applied filter refuses are hidden. The lines that
+  // gave no record go to `leftOver` when there is one.
   ImportOutcome importRecords(TextSource& source, const TextTransferOptions& options, platform::Progress& progress);
+  ImportOutcome importRecords(TextSource& source, const TextTransferOptions& options, const ColumnPlan& plan,
+                              platform::Progress& progress, LeftOverLines* leftOver = nullptr);
+
+  // Where the program's file `name` lives for this session.
+  std::string pathOf(const std::string& name) const { return pathInFolder(folder_, name); }
 
  private:
-  std::string pathOf(const std::string& name) const { return pathInFolder(folder_, name); }
   // Adds the values the records use to the pick lists; a full list that refuses some says so.
   void mergeListValues();
   // Re-applies the filter, if one is applied, to what the catalogue holds now.

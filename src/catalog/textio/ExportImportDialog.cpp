@@ -1,5 +1,8 @@
 #include "catalog/textio/ExportImportDialog.h"
 
+#include "catalog/textio/ColumnNames.h"
+#include "platform/ui/MessageBox.h"
+
 namespace catalog {
 namespace {
 
@@ -23,22 +26,25 @@ constexpr platform::ui::ControlTemplate kControls[] = {
     {textioId::otherDelimiterButton, K::RadioButton, "Ot&her :", 124, 44, 42, 10, 0},
     {textioId::otherDelimiter, K::Edit, nullptr, 170, 43, 16, 12, S::Border | S::TabStop | S::Group, kOneCharacter},
     {-1, K::ShadedPanel, "Fields Included:", 6, 68, 214, 96, 0},
-    {textioId::firstField + 0, K::CheckBox, "Book Title", 14, 81, 90, 10, S::Group | S::TabStop},
-    {textioId::firstField + 1, K::CheckBox, "Author", 14, 92, 90, 10, S::TabStop},
-    {textioId::firstField + 2, K::CheckBox, "Category", 14, 103, 90, 10, S::TabStop},
-    {textioId::firstField + 3, K::CheckBox, "Co-Authors", 14, 114, 90, 10, S::TabStop},
-    {textioId::firstField + 4, K::CheckBox, "Edition", 14, 125, 90, 10, S::TabStop},
-    {textioId::firstField + 5, K::CheckBox, "Pages", 14, 136, 90, 10, S::TabStop},
-    {textioId::firstField + 6, K::CheckBox, "ISBN", 14, 147, 90, 10, S::TabStop},
-    {textioId::firstField + 7, K::CheckBox, "Published", 124, 81, 90, 10, S::TabStop},
-    {textioId::firstField + 8, K::CheckBox, "Publisher", 124, 92, 90, 10, S::TabStop},
-    {textioId::firstField + 9, K::CheckBox, "Copyright", 124, 103, 90, 10, S::TabStop},
-    {textioId::firstField + 10, K::CheckBox, "Catalog #", 124, 114, 90, 10, S::TabStop},
-    {textioId::firstField + 11, K::CheckBox, "Location", 124, 125, 90, 10, S::TabStop},
-    {textioId::firstField + 12, K::CheckBox, "Notes", 124, 136, 90, 10, S::TabStop},
-    {textioId::firstField + 13, K::CheckBox, "Critics", 124, 147, 90, 10, S::TabStop},
-    {IDOK, K::PushButton, "&OK", 52, 171, 44, 16, S::Group | S::TabStop | S::DefaultButton},
-    {IDCANCEL, K::PushButton, "&Cancel", 130, 171, 44, 16, S::TabStop},
+    {textioId::firstField + 0, K::CheckBox, kFieldLabels[0], 14, 81, 90, 10, S::Group | S::TabStop},
+    {textioId::firstField + 1, K::CheckBox, kFieldLabels[1], 14, 92, 90, 10, S::TabStop},
+    {textioId::firstField + 2, K::CheckBox, kFieldLabels[2], 14, 103, 90, 10, S::TabStop},
+    {textioId::firstField + 3, K::CheckBox, kFieldLabels[3], 14, 114, 90, 10, S::TabStop},
+    {textioId::firstField + 4, K::CheckBox, kFieldLabels[4], 14, 125, 90, 10, S::TabStop},
+    {textioId::firstField + 5, K::CheckBox, kFieldLabels[5], 14, 136, 90, 10, S::TabStop},
+    {textioId::firstField + 6, K::CheckBox, kFieldLabels[6], 14, 147, 90, 10, S::TabStop},
+    {textioId::firstField + 7, K::CheckBox, kFieldLabels[7], 124, 81, 90, 10, S::TabStop},
+    {textioId::firstField + 8, K::CheckBox, kFieldLabels[8], 124, 92, 90, 10, S::TabStop},
+    {textioId::firstField + 9, K::CheckBox, kFieldLabels[9], 124, 103, 90, 10, S::TabStop},
+    {textioId::firstField + 10, K::CheckBox, kFieldLabels[10], 124, 114, 90, 10, S::TabStop},
+    {textioId::firstField + 11, K::CheckBox, kFieldLabels[11], 124, 125, 90, 10, S::TabStop},
+    {textioId::firstField + 12, K::CheckBox, kFieldLabels[12], 124, 136, 90, 10, S::TabStop},
+    {textioId::firstField + 13, K::CheckBox, kFieldLabels[13], 124, 147, 90, 10, S::TabStop},
+    {-1, K::ShadedPanel, "Export For Spreadsheets:", 6, 169, 214, 38, 0},
+    {textioId::columnNames, K::CheckBox, "Column names in the &first line", 14, 182, 200, 10, S::Group | S::TabStop},
+    {textioId::utf8, K::CheckBox, "&UTF-8 (for spreadsheets)", 14, 193, 200, 10, S::TabStop},
+    {IDOK, K::PushButton, "&OK", 52, 213, 44, 16, S::Group | S::TabStop | S::DefaultButton},
+    {IDCANCEL, K::PushButton, "&Cancel", 130, 213, 44, 16, S::TabStop},
 };
 
 constexpr platform::ui::DialogTemplate kTemplate{
@@ -47,7 +53,7 @@ constexpr platform::ui::DialogTemplate kTemplate{
     .x = 40,
     .y = 30,
     .w = 226,
-    .h = 193,
+    .h = 235,
     .controls = kControls,
 };
 
@@ -64,7 +70,10 @@ ExportImportDialog::ExportImportDialog(platform::ui::Window& parent)
       quotes_(*this, textioId::quotes),
       otherDelimiterButton_(*this, textioId::otherDelimiterButton),
       otherSeparator_(*this, textioId::otherSeparator, kOneCharacter),
-      otherDelimiter_(*this, textioId::otherDelimiter, kOneCharacter) {
+      otherDelimiter_(*this, textioId::otherDelimiter, kOneCharacter),
+      columnNames_(*this, textioId::columnNames),
+      utf8_(*this, textioId::utf8),
+      faces_(faceButtons(*this, {platform::ui::IDOK, platform::ui::IDCANCEL})) {
   for (int f = 0; f < kFieldCount; ++f)
     fields_[static_cast<std::size_t>(f)] = std::make_unique<platform::ui::CheckBox>(*this, textioId::firstField + f);
 }
@@ -89,6 +98,13 @@ void ExportImportDialog::command(int id) {
                                                : DelimiterChoice::Other;
     choices_.otherDelimiter = otherDelimiter_.text();
     for (int f = 0; f < kFieldCount; ++f) choices_.fields[static_cast<std::size_t>(f)] = fields_[static_cast<std::size_t>(f)]->isChecked();
+    choices_.columnNames = columnNames_.isChecked();
+    choices_.utf8 = utf8_.isChecked();
+    const std::string problem = optionsProblem(optionsFrom(choices_));
+    if (!problem.empty()) {
+      platform::ui::messageBox(this, problem, "Error", platform::ui::MB_OK | platform::ui::MB_ICONSTOP);
+      return;
+    }
   }
   Dialog::command(id);
 }

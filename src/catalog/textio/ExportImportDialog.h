@@ -1,11 +1,15 @@
 // "Export/Import Options": the separator, the delimiter and the fields of a text export
-// or import. It opens on its defaults (tabs, no delimiter, every field) every time.
+// or import, and for an export the two options for spreadsheets. It opens on its
+// defaults (tabs, no delimiter, every field, neither option) every time, and refuses a
+// separator that is also the delimiter.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "catalog/controls/FaceButton.h"
 #include "catalog/textio/TextTransferOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
@@ -17,6 +21,7 @@ namespace textioId {
 inline constexpr int tabs = 130, other = 131, otherSeparator = 132, commas = 133;
 inline constexpr int nothing = 134, quotes = 135, otherDelimiterButton = 136, otherDelimiter = 137;
 inline constexpr int firstField = 100;
+inline constexpr int columnNames = 138, utf8 = 139;
 }  // namespace textioId
 
 const platform::ui::DialogTemplate& exportImportDialog();
@@ -36,8 +41,10 @@ class ExportImportDialog : public platform::ui::Dialog {
   platform::ui::RadioButton tabs_, commas_, other_;
   platform::ui::RadioButton nothing_, quotes_, otherDelimiterButton_;
   platform::ui::Edit otherSeparator_, otherDelimiter_;
+  platform::ui::CheckBox columnNames_, utf8_;
   std::array<std::unique_ptr<platform::ui::CheckBox>, kFieldCount> fields_;
   TextTransferChoices choices_;
+  std::vector<std::unique_ptr<FaceButton>> faces_;
 };
 
 // Runs the dialog; the chosen options, or nothing when it was cancelled. OK also makes

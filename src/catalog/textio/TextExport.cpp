@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalog/textio/ColumnNames.h"
 #include "catalog/textio/TextEncoding.h"
 #include "platform/base/SafeSave.h"
 #include "platform/base/Windows1252.h"
@@ -24,7 +25,7 @@ class LineWriter {
       : delimiter_(static_cast<char>(options.delimiter)), separator_(static_cast<char>(options.separator)),
         included_(options.included) {
     const bool delimited = options.delimited();
-    standIn_ = !delimited && options.separator == ' ' ? '_' : ' ';
+    standIn_ = standInOf(options);
     for (int kind = 0; kind < 2; ++kind) {
       const bool longField = kind == 1;
       for (int b = 0; b < 256; ++b) {
@@ -80,10 +81,12 @@ class LineWriter {
         *out++ = c;
         continue;
       }
-      // A doubled delimiter reads back as one: only a stand-in changes the field.
+      // A doubled delimiter reads back as one: only a stand-in changes the field. A
+      // stand-in that is the delimiter (a space) is doubled like one.
       changed = changed || t == Treatment::StandIn;
-      *out++ = t == Treatment::StandIn ? standIn_ : c;
-      if (t == Treatment::Double) *out++ = c;
+      const char written = t == Treatment::StandIn ? standIn_ : c;
+      *out++ = written;
+      if (t == Treatment::Double || written == delimiter_) *out++ = written;
     }
     return out;
   }
@@ -130,6 +133,10 @@ class PieceWriter {
 
 }  // namespace
 
+char standInOf(const TextTransferOptions& options) {
+  return !options.delimited() && options.separator == ' ' ? '_' : ' ';
+}
+
 void appendRecordLine(const CatalogRecord& record, const TextTransferOptions& options, std::string& line,
                       std::size_t& changedFields) {
   std::vector<char> buffer(LineWriter::mostBytes(record));
@@ -138,6 +145,10 @@ void appendRecordLine(const CatalogRecord& record, const TextTransferOptions& op
 }
 
 namespace {
+
+ExportOutcome failedOutcome(const WrittenText& written) {
+  return {written.status == ExportStatus::Cancelled ? ExportStatus::Cancelled : ExportStatus::Failed, 0};
+}
 
 std::uint64_t recordCount(const CatalogFile& catalog) {
   std::uint64_t n = 0;
@@ -148,7 +159,7 @@ std::uint64_t recordCount(const CatalogFile& catalog) {
 }  // namespace
 
 WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptions& options, TextForm form,
-                             platform::ByteSink& sink, platform::Progress& progress, std::string_view firstLine) {
+                             platform::ByteSink& sink, platform::Progress& progress) {
   WrittenText result;
   const std::uint64_t total = recordCount(catalog);
   const LineWriter lines(options);
@@ -167,28 +178,33 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
     char* at = out.room(kUtf8Bom.size());
     out.used(std::copy(kUtf8Bom.begin(), kUtf8Bom.end(), at));
   }
-  if (!firstLine.empty()) {
-    char* at = out.room(firstLine.size());
-    if (at == nullptr) return result;
-    out.used(std::copy(firstLine.begin(), firstLine.end(), at));
-  }
   std::vector<char> line;
+  // Writes the line of `record`; false once the sink failed.
+  const auto writeLine = [&](const CatalogRecord& record, std::size_t& changedFields) {
+    if (form == TextForm::Utf8WithBom) {
+      line.resize(LineWriter::mostBytes(record));
+      const char* end = lines.write(record, line.data(), changedFields);
+      const std::string utf8 = platform::toUtf8({line.data(), static_cast<std::size_t>(end - line.data())});
+      char* at = out.room(utf8.size());
+      if (at == nullptr) return false;
+      out.used(std::copy(utf8.begin(), utf8.end(), at));
+    } else {
+      char* at = out.room(LineWriter::mostBytes(record));
+      if (at == nullptr) return false;
+      out.used(lines.write(record, at, changedFields));
+    }
+    return true;
+  };
+  if (options.columnNames) {
+    std::array<std::string_view, kFieldCount> names;
+    std::copy(kFieldLabels.begin(), kFieldLabels.end(), names.begin());
+    std::size_t namesChanged = 0;  // a name that meets the separator is the import's concern, not the user's
+    if (!writeLine(*CatalogRecord::withFields(names), namesChanged)) return result;
+  }
   std::uint64_t done = 0;
   for (const LetterCollection& letter : catalog.letters()) {
     for (int i = 0; i < letter.count(); ++i) {
-      const CatalogRecord& record = letter.at(i);
-      if (form == TextForm::Utf8WithBom) {
-        line.resize(LineWriter::mostBytes(record));
-        const char* end = lines.write(record, line.data(), result.changedFields);
-        const std::string utf8 = platform::toUtf8({line.data(), static_cast<std::size_t>(end - line.data())});
-        char* at = out.room(utf8.size());
-        if (at == nullptr) return result;
-        out.used(std::copy(utf8.begin(), utf8.end(), at));
-      } else {
-        char* at = out.room(LineWriter::mostBytes(record));
-        if (at == nullptr) return result;
-        out.used(lines.write(record, at, result.changedFields));
-      }
+      if (!writeLine(letter.at(i), result.changedFields)) return result;
       if (++done % kRecordsPerProgressStep == 0 && !progress.advance(done, total)) {
         result.status = ExportStatus::Cancelled;
         return result;
@@ -202,11 +218,11 @@ WrittenText writeCatalogText(const CatalogFile& catalog, const TextTransferOptio
 }
 
 ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, const TextTransferOptions& options,
-                         platform::Progress& progress, platform::FileSystem& fs, std::string_view firstLine) {
+                         platform::Progress& progress, platform::FileSystem& fs) {
   WrittenText written;
   auto produce = [&](TextForm form) {
     return [&, form](platform::ByteSink& sink) {
-      written = writeCatalogText(catalog, options, form, sink, progress, firstLine);
+      written = writeCatalogText(catalog, options, form, sink, progress);
       // Bytes that would read back as UTF-8 must not take the file's place: they go again in the UTF-8 form.
       return written.status == ExportStatus::Written && !written.readsAsUtf8;
     };
@@ -214,10 +230,12 @@ ExportOutcome exportText(const std::string& path, const CatalogFile& catalog, co
   const auto replace = [&](TextForm form) {
     return platform::replaceFile(path, platform::Backup::None, produce(form), fs) == platform::SaveResult::Saved;
   };
-  bool replaced = replace(TextForm::Windows1252);
-  if (!replaced && written.readsAsUtf8) replaced = replace(TextForm::Utf8WithBom);
+  // Spreadsheets open UTF-8 right only behind the mark; else the catalogue's own bytes
+  // unless they would pass for UTF-8 when read back.
+  bool replaced = options.utf8 ? replace(TextForm::Utf8WithBom) : replace(TextForm::Windows1252);
+  if (!replaced && !options.utf8 && written.readsAsUtf8) replaced = replace(TextForm::Utf8WithBom);
   if (replaced) return {ExportStatus::Written, written.changedFields};
-  return {written.status == ExportStatus::Cancelled ? ExportStatus::Cancelled : ExportStatus::Failed, 0};
+  return failedOutcome(written);
 }
 
 }  // namespace catalog

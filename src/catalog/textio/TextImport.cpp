@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "catalog/data/Ordering.h"
+#include "catalog/textio/ColumnNames.h"
 #include "catalog/textio/TextEncoding.h"
 #include "catalog/textio/TextParser.h"
 
@@ -24,14 +26,16 @@ class PendingRecords {
       room_[static_cast<std::size_t>(i)] = static_cast<std::size_t>(std::max(0, catalog.letters()[static_cast<std::size_t>(i)].room()));
   }
 
-  void take(ParsedRecord parsed) {
+  // Keeps the record unless its letter is full; false then.
+  bool take(ParsedRecord parsed) {
     auto& letter = letters_[static_cast<std::size_t>(letterOf(*parsed.record) - 'A')];
     if (letter.size() >= room_[static_cast<std::size_t>(&letter - letters_.data())]) {
       ++notFiled_;
-      return;
+      return false;
     }
     changedFields_ += static_cast<std::size_t>(parsed.changedFields);
     letter.push_back(std::move(parsed.record));
+    return true;
   }
 
   // Files everything into `catalog`; the records added.
@@ -83,15 +87,21 @@ Pass readPieces(TextSource& source, std::uint64_t& done, std::uint64_t total, pl
 
 ImportStatus statusOf(Pass pass) { return pass == Pass::Cancelled ? ImportStatus::Cancelled : ImportStatus::ReadFailed; }
 
-}  // namespace
+struct TextRead {
+  Pass pass = Pass::Done;
+  bool utf8 = false;  // the text was UTF-8
+};
 
-ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTransferOptions& options,
-                         platform::Progress& progress) {
+// Reads `source` from its start through `parser`, as UTF-8 or as the catalogue's own
+// bytes (see TextEncoding.h), until the end or until `enough` says so; then finishes the
+// parser. The source is read twice: once for its encoding, once for its text.
+TextRead readText(TextSource& source, TextParser& parser, platform::Progress& progress,
+                  const std::function<bool()>& enough = [] { return false; }) {
   // First pass: the encoding. A byte-order mark settles it.
   std::string head;  // the first bytes, as far as the mark goes
   Utf8Scan scan;
   std::uint64_t done = 0;
-  std::uint64_t total = source.size() * 2;  // read twice at most
+  const std::uint64_t total = source.size() * 2;  // read twice at most
   const Pass scanned = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
     const std::size_t wanted = std::min(bytes.size(), kUtf8Bom.size() - head.size());
     head.append(reinterpret_cast<const char*>(bytes.data()), wanted);
@@ -100,13 +110,12 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
     return scan.valid() || head.size() < kUtf8Bom.size();
   });
   const bool bom = head == kUtf8Bom;
-  if (scanned != Pass::Done) return {statusOf(scanned)};
-  if (!source.rewind()) return {ImportStatus::ReadFailed};
+  if (scanned != Pass::Done) return {scanned};
+  if (!source.rewind()) return {Pass::ReadFailed};
 
-  PendingRecords pending(catalog);
-  TextParser parser(options, [&](ParsedRecord parsed) { pending.take(std::move(parsed)); });
   Pass parsed;
-  if (bom || scan.looksLikeUtf8()) {
+  const bool utf8 = bom || scan.looksLikeUtf8();
+  if (utf8) {
     Utf8To1252 decoder;
     Utf8To1252::Output text;
     std::size_t markLeft = bom ? kUtf8Bom.size() : 0;
@@ -117,7 +126,7 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
       text.clear();
       decoder.feed(bytes, text);
       parser.feed(text.bytes, text.replaced);
-      return true;
+      return !enough();
     });
     text.clear();
     decoder.finish(text);
@@ -125,17 +134,77 @@ ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTra
   } else {
     parsed = readPieces(source, done, total, progress, [&](std::span<const std::uint8_t> bytes) {
       parser.feed(bytes);
-      return true;
+      return !enough();
     });
   }
-  if (parsed != Pass::Done) return {statusOf(parsed)};
-  parser.finish();
+  if (parsed == Pass::Done) parser.finish();
+  return {parsed, utf8};
+}
+
+}  // namespace
+
+ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTransferOptions& options,
+                         platform::Progress& progress) {
+  return importText(source, catalog, options, positionalPlan(options), progress);
+}
+
+ImportOutcome importText(TextSource& source, CatalogFile& catalog, const TextTransferOptions& options,
+                         const ColumnPlan& plan, platform::Progress& progress, LeftOverLines* leftOver) {
+  PendingRecords pending(catalog);
+  std::size_t skipped = 0;
+  const auto keep = [&](std::string_view line) {
+    if (leftOver != nullptr) leftOver->add(line);
+  };
+  TextParser parser(
+      options, plan,
+      [&](ParsedRecord parsed) {
+        const std::string_view line = parsed.line;
+        if (!pending.take(std::move(parsed))) keep(line);
+      },
+      [&](std::string_view line) {
+        ++skipped;
+        keep(line);
+      });
+  const TextRead read = readText(source, parser, progress);
+  if (read.pass != Pass::Done) return {statusOf(read.pass)};
+  if (leftOver != nullptr) {
+    if (plan.byName) leftOver->setHeader(parser.headerLine());
+    leftOver->setUtf8(read.utf8);
+  }
 
   ImportOutcome outcome;
   outcome.added = pending.fileInto(catalog);
   outcome.changedFields = pending.changedFields();
   outcome.notFiled = pending.notFiled();
+  outcome.skipped = skipped;
   return outcome;
+}
+
+std::optional<std::vector<std::string>> readColumnNames(TextSource& source, const TextTransferOptions& options) {
+  ColumnPlan plan;
+  plan.byName = true;
+  TextParser parser(options, plan, [](ParsedRecord) {}, [](std::string_view) {});
+  platform::NoProgress progress;
+  const Pass read = readText(source, parser, progress, [&] { return parser.headerRead(); }).pass;
+  const bool rewound = source.rewind();
+  if (read != Pass::Done || !rewound || !readsAsColumnNames(parser.header())) return std::nullopt;
+  return parser.header();
+}
+
+ImportPreview previewText(TextSource& source, const TextTransferOptions& options, const ColumnPlan& plan,
+                          std::size_t shown, platform::Progress& progress) {
+  ImportPreview preview;
+  const auto keep = [&](std::string_view line) {
+    ++preview.lines;
+    if (preview.firstLines.size() < shown) preview.firstLines.emplace_back(line);
+  };
+  TextParser parser(options, plan, [&](ParsedRecord parsed) { keep(parsed.line); }, keep);
+  const Pass read = readText(source, parser, progress).pass;
+  const bool rewound = source.rewind();
+  if (read != Pass::Done) return {statusOf(read), {}, {}, 0};
+  if (!rewound) return {ImportStatus::ReadFailed, {}, {}, 0};
+  preview.headerLine = parser.headerLine();
+  return preview;
 }
 
 }  // namespace catalog

@@ -1,7 +1,6 @@
 #include "catalog/textio/TextParser.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "catalog/lists/PickLists.h"
 
@@ -11,62 +10,107 @@ namespace {
 constexpr std::uint8_t kCr = '\r';
 constexpr std::uint8_t kLf = '\n';
 constexpr std::uint8_t kNul = 0;
+constexpr std::string_view kJoiner = "; ";
+// A column name longer than this is no name a program writes.
+constexpr std::size_t kNameCapacity = 256;
+// Lines are kept as read only to write back those that gave no record; longer ones are cut.
+constexpr std::size_t kMostLineBytes = std::size_t{1} << 20;
+// Room for the ="..." around a value written as a spreadsheet formula.
+constexpr std::size_t kFormulaBytes = 3;
 
 bool isLineEnd(std::uint8_t c) { return c == kCr || c == kLf; }
 bool isDroppedControl(std::uint8_t c) { return c < 32 && c != kTab; }
 
+// ="0062014481" is how spreadsheets are told to keep a value as text.
+void readFormulaText(std::string& value) {
+  if (value.size() >= kFormulaBytes && value.starts_with("=\"") && value.ends_with('"'))
+    value = value.substr(2, value.size() - kFormulaBytes);
+}
+
 }  // namespace
 
 TextParser::TextParser(const TextTransferOptions& options, Sink sink)
-    : options_(options), sink_(std::move(sink)), state_(options.delimited() ? State::SeekDelimiter : State::Text) {
-  for (int field = 0; field < kFieldCount; ++field)
-    if (options_.included[static_cast<std::size_t>(field)]) included_.push_back(field);
+    : TextParser(options, positionalPlan(options), std::move(sink), [](std::string_view) {}) {}
+
+TextParser::TextParser(const TextTransferOptions& options, ColumnPlan plan, Sink sink, Skipped skipped)
+    : options_(options),
+      plan_(std::move(plan)),
+      sink_(std::move(sink)),
+      skipped_(std::move(skipped)),
+      startState_(options.delimited() ? State::CellStart : State::Text),
+      state_(startState_),
+      inHeader_(plan_.byName) {
+  for (int field = 0; field < kFieldCount; ++field) fieldCapacity_[static_cast<std::size_t>(field)] = importCapacity(field);
+  for (const ColumnTarget& column : plan_.columns)
+    columnCapacity_.push_back(column.field == kNotImported ? 0
+                                                           : importCapacity(column.field) + (plan_.byName ? kFormulaBytes : 0));
+  titleMapped_ = std::any_of(plan_.columns.begin(), plan_.columns.end(),
+                             [](const ColumnTarget& c) { return c.field == fieldIndex(RecordField::title); });
   for (int b = 0; b < 256; ++b) {
     const auto c = static_cast<std::uint8_t>(b);
     plainText_[c] = c != options_.separator && !isLineEnd(c) && !isDroppedControl(c);
     plainToken_[c] = c != options_.delimiter && c != kNul;
     notLineEnd_[c] = !isLineEnd(c);
+    notFieldEnd_[c] = c != options_.separator && !isLineEnd(c);
   }
-  startRecord();
+  startLine();
+}
+
+const TextParser::ByteSet* TextParser::plainBytes() const {
+  if (afterCr_) return nullptr;
+  switch (state_) {
+    case State::Text:
+    case State::Unquoted: return &plainText_;
+    case State::Quoted: return &plainToken_;
+    case State::SkipLine: return &notLineEnd_;
+    case State::AfterQuoted: return &notFieldEnd_;
+    default: return nullptr;
+  }
 }
 
 void TextParser::feed(std::span<const std::uint8_t> bytes) {
   // Nothing can be read into no fields.
-  if (included_.empty()) return;
+  if (plan_.columns.empty() && !inHeader_) return;
   const std::uint8_t* p = bytes.data();
   const std::uint8_t* const end = p + bytes.size();
+  pieceLineStart_ = p;
   while (p < end) {
-    // Runs of plain text, and lines being skipped, go in one step.
-    const ByteSet* plain = nullptr;
-    if (!afterCr_) {
-      if (state_ == State::Text) plain = &plainText_;
-      else if (state_ == State::Token) plain = &plainToken_;
-      else if (state_ == State::SkipLine) plain = &notLineEnd_;
-    }
-    if (plain != nullptr) {
+    // Runs of plain text, and text being dropped, go in one step.
+    if (const ByteSet* plain = plainBytes()) {
       const std::uint8_t* run = p;
       while (run < end && (*plain)[*run]) ++run;
       if (run != p) {
-        if (state_ != State::SkipLine) appendRun(p, static_cast<std::size_t>(run - p));
-        if (state_ == State::Text) lineStarted_ = true;
+        take(p, static_cast<std::size_t>(run - p));
         p = run;
         continue;
       }
     }
+    at_ = p;
     byte(*p++);
   }
+  // The line goes on in the next piece.
+  keepLine(pieceLineStart_, static_cast<std::size_t>(end - pieceLineStart_));
+  pieceLineStart_ = nullptr;
+  at_ = nullptr;
+}
+
+void TextParser::take(const std::uint8_t* bytes, std::size_t n) {
+  lineStarted_ = true;
+  if (state_ == State::Text || state_ == State::Unquoted || state_ == State::Quoted) appendRun(bytes, n);
 }
 
 void TextParser::feed(std::span<const std::uint8_t> bytes, std::span<const std::size_t> replaced) {
-  if (included_.empty()) return;
+  if (plan_.columns.empty() && !inHeader_) return;
   std::size_t from = 0;
   for (const std::size_t at : replaced) {
     feed(bytes.subspan(from, at - from));
     // The stand-in is text, whatever the options make of '?'.
-    if (state_ == State::Text || state_ == State::Token) {
+    if (state_ == State::CellStart) state_ = State::Unquoted;
+    if (state_ == State::Text || state_ == State::Unquoted || state_ == State::Quoted) {
       afterCr_ = false;
-      lineStarted_ = true;
-      append('?');
+      const std::uint8_t standIn = '?';
+      keepLine(&standIn, 1);
+      take(&standIn, 1);
       tokenChanged_ = true;
     }
     from = at + 1;
@@ -75,25 +119,13 @@ void TextParser::feed(std::span<const std::uint8_t> bytes, std::span<const std::
 }
 
 void TextParser::finish() {
-  if (included_.empty()) return;
-  switch (state_) {
-    case State::Text:
-      if (lineStarted_) lineEnd();
-      break;
-    case State::Token:
-    case State::TokenDelimiter:
-      tokenEnd();
-      if (state_ == State::SkipToSeparator) delimitedLineEnd();
-      break;
-    case State::SeekDelimiter:
-    case State::SkipToSeparator:
-      delimitedLineEnd();
-      break;
-    default:
-      break;
-  }
-  state_ = options_.delimited() ? State::SeekDelimiter : State::Text;
-  startRecord();
+  if (plan_.columns.empty() && !inHeader_) return;
+  if (lineStarted_) endLine(nullptr);
+  line_.clear();
+  lineHasText_ = false;
+  state_ = startState_;
+  afterCr_ = false;
+  startLine();
 }
 
 void TextParser::byte(std::uint8_t c) {
@@ -106,99 +138,185 @@ void TextParser::undelimitedByte(std::uint8_t c) {
     afterCr_ = false;
     if (c == kLf) return;
   }
-  if (state_ == State::SkipLine) {
-    if (!isLineEnd(c)) return;
-    state_ = State::Text;
-    afterCr_ = c == kCr;
-    return;
-  }
-  if (c == options_.separator) {
-    lineStarted_ = true;
-    nextField();
-    if (pastLast()) endRecord();
-    return;
-  }
-  if (isLineEnd(c)) {
-    if (lineStarted_) lineEnd();
-    afterCr_ = c == kCr;
-    return;
-  }
-  lineStarted_ = true;
-  if (isDroppedControl(c)) {
-    tokenChanged_ = true;
-    return;
-  }
-  append(c);
+  if (state_ == State::SkipLine && !isLineEnd(c)) return;
+  if (c == options_.separator) separatorSeen();
+  else if (isLineEnd(c)) lineEndSeen(c);
+  else cellText(c);
 }
 
 void TextParser::delimitedByte(std::uint8_t c) {
+  if (afterCr_) {
+    afterCr_ = false;
+    if (c == kLf && state_ != State::Quoted && state_ != State::QuotedDelimiter) return;
+  }
   switch (state_) {
-    case State::SeekDelimiter:
-      if (c == options_.delimiter) state_ = State::Token;
-      else if (isLineEnd(c)) delimitedLineEnd();
-      return;
-    case State::Token:
+    case State::CellStart:
       if (c == options_.delimiter) {
-        state_ = State::TokenDelimiter;
-      } else if (c == kNul) {
-        tokenChanged_ = true;
-      } else {
-        append(c);
-      }
-      return;
-    case State::TokenDelimiter:
-      if (c == options_.delimiter) {
-        append(c);
-        state_ = State::Token;
+        lineStarted_ = true;
+        state_ = State::Quoted;
         return;
       }
-      tokenEnd();
-      // The byte after the closing delimiter already belongs to what follows the field.
-      delimitedByte(c);
+      state_ = State::Unquoted;
+      break;
+    case State::Quoted:
+      lineStarted_ = true;
+      if (c == options_.delimiter) state_ = State::QuotedDelimiter;
+      else if (c == kNul) tokenChanged_ = true;
+      else append(c);
       return;
-    case State::SkipToSeparator:
-      if (isLineEnd(c)) delimitedLineEnd();
-      else if (c == options_.separator) state_ = State::SeekDelimiter;
-      return;
-    case State::SkipLine:
-      if (isLineEnd(c)) state_ = State::SeekDelimiter;
-      return;
-    case State::Text:
-      return;
+    case State::QuotedDelimiter:
+      if (c == options_.delimiter) {
+        append(c);
+        state_ = State::Quoted;
+        return;
+      }
+      state_ = State::AfterQuoted;
+      break;
+    default:
+      break;
   }
+  // Outside delimiters: a separator or a line end ends the field; after a closing
+  // delimiter everything else is dropped.
+  if (c == options_.separator) separatorSeen();
+  else if (isLineEnd(c)) lineEndSeen(c);
+  else if (state_ == State::AfterQuoted) lineStarted_ = true;
+  else cellText(c);
+}
+
+void TextParser::cellText(std::uint8_t c) {
+  lineStarted_ = true;
+  if (isDroppedControl(c)) tokenChanged_ = true;
+  else append(c);
+}
+
+void TextParser::separatorSeen() {
+  lineStarted_ = true;
+  nextField();
+  // Without delimiters nothing past the last column can matter; with them, a delimited
+  // field further on may still hold a line end.
+  if (pastLast() && !options_.delimited()) state_ = State::SkipLine;
+  else state_ = startState_;
+}
+
+void TextParser::lineEndSeen(std::uint8_t c) {
+  if (lineStarted_) endLine(at_);
+  line_.clear();
+  pieceLineStart_ = at_ + 1;
+  lineHasText_ = false;
+  afterCr_ = c == kCr;
+  state_ = startState_;
 }
 
 void TextParser::append(std::uint8_t c) {
+  lineHasText_ = true;
   if (token_.size() < tokenCapacity_) token_.push_back(static_cast<char>(c));
   else tokenChanged_ = true;
 }
 
 void TextParser::appendRun(const std::uint8_t* bytes, std::size_t n) {
+  lineHasText_ = true;
   const std::size_t room = tokenCapacity_ - std::min(tokenCapacity_, token_.size());
   if (n > room) tokenChanged_ = true;
   token_.append(reinterpret_cast<const char*>(bytes), std::min(n, room));
 }
 
-void TextParser::startRecord() {
+void TextParser::keepLine(const std::uint8_t* bytes, std::size_t n) {
+  const std::size_t room = kMostLineBytes - std::min(kMostLineBytes, line_.size());
+  line_.append(reinterpret_cast<const char*>(bytes), std::min(n, room));
+}
+
+std::size_t TextParser::capacityHere() const {
+  if (inHeader_) return kNameCapacity;
+  return pastLast() ? 0 : columnCapacity_[position_];
+}
+
+void TextParser::startLine() {
   position_ = 0;
-  tokenCapacity_ = included_.empty() ? 0 : importCapacity(included_.front());
+  tokenCapacity_ = capacityHere();
   lineStarted_ = false;
 }
 
 void TextParser::nextField() {
-  if (pastLast()) return;
-  const auto field = static_cast<std::size_t>(included_[position_]);
-  values_[field].swap(token_);
-  changed_[field] = tokenChanged_;
+  if (inHeader_) {
+    if (header_.size() < kMostColumns) header_.push_back(token_);
+  } else if (pastLast()) {
+    return;
+  } else if (const ColumnTarget& target = plan_.columns[position_]; target.field != kNotImported) {
+    if (plan_.byName) {
+      store(target);
+    } else {
+      // By position each field has one column, and its token fits it.
+      const auto f = static_cast<std::size_t>(target.field);
+      values_[f].swap(token_);
+      changed_[f] = tokenChanged_;
+    }
+  }
   token_.clear();
   tokenChanged_ = false;
   ++position_;
-  tokenCapacity_ = pastLast() ? 0 : importCapacity(included_[position_]);
+  tokenCapacity_ = capacityHere();
 }
 
-void TextParser::makeRecord(Title check) {
+void TextParser::store(const ColumnTarget& target) {
+  const auto f = static_cast<std::size_t>(target.field);
+  const std::size_t capacity = fieldCapacity_[f];
+  readFormulaText(token_);
+  // The token may hold a formula's few bytes more than its field.
+  if (token_.size() > capacity) {
+    token_.resize(capacity);
+    tokenChanged_ = true;
+  }
+  std::string& value = values_[f];
+  if (value.empty()) {
+    value.swap(token_);
+    rank_[f] = target.rank;
+    changed_[f] = changed_[f] || tokenChanged_;
+    return;
+  }
+  if (token_.empty()) return;
+  if (joinsValues(target.field)) {
+    const std::size_t before = value.size() + kJoiner.size() + token_.size();
+    value.append(kJoiner).append(token_);
+    if (value.size() > capacity) value.resize(capacity);
+    changed_[f] = changed_[f] || tokenChanged_ || before > capacity;
+  } else if (target.rank < rank_[f]) {
+    value.swap(token_);
+    rank_[f] = target.rank;
+    changed_[f] = tokenChanged_;
+  }
+}
+
+void TextParser::endLine(const std::uint8_t* lineEnd) {
+  nextField();
+  // The line as read: what earlier pieces held of it, and what this one holds.
+  std::string_view line(line_);
+  if (lineEnd != nullptr) {
+    const auto n = static_cast<std::size_t>(lineEnd - pieceLineStart_);
+    if (line_.empty()) {
+      line = {reinterpret_cast<const char*>(pieceLineStart_), n};
+    } else {
+      keepLine(pieceLineStart_, n);
+      line = line_;
+    }
+  }
+  // Without the LF of the CR LF that ended the line before.
+  while (!line.empty() && isLineEnd(static_cast<std::uint8_t>(line.front()))) line.remove_prefix(1);
+  while (!line.empty() && isLineEnd(static_cast<std::uint8_t>(line.back()))) line.remove_suffix(1);
+  if (inHeader_) {
+    inHeader_ = false;
+    headerLine_ = line;
+  } else {
+    makeRecord(line);
+  }
+  startLine();
+}
+
+void TextParser::makeRecord(std::string_view line) {
   std::string& title = values_[fieldIndex(RecordField::title)];
-  if (check == Title::MayBeEmpty || !title.empty()) {
+  // By position, a line that has all its fields is a record even without a title; by
+  // name, only when no column gives titles at all.
+  const bool made = !title.empty() || (plan_.byName ? !titleMapped_ && lineHasText_ : pastLast());
+  if (made) {
     if (title.empty()) title = kUnknownValue;
     std::array<std::string_view, kFieldCount> fields;
     ParsedRecord parsed;
@@ -207,39 +325,15 @@ void TextParser::makeRecord(Title check) {
       parsed.changedFields += changed_[f] ? 1 : 0;
     }
     parsed.record = CatalogRecord::withFields(fields);
+    parsed.line = line;
     sink_(std::move(parsed));
+  } else if (lineHasText_) {
+    skipped_(line);
   }
   for (std::string& value : values_) value.clear();
   changed_.fill(false);
   token_.clear();
   tokenChanged_ = false;
-}
-
-void TextParser::endRecord() {
-  makeRecord(Title::MayBeEmpty);
-  state_ = State::SkipLine;
-  startRecord();
-}
-
-void TextParser::lineEnd() {
-  nextField();
-  // A line that ends early gives a record only when it has a title.
-  makeRecord(pastLast() ? Title::MayBeEmpty : Title::Needed);
-  startRecord();
-}
-
-void TextParser::delimitedLineEnd() {
-  state_ = State::SeekDelimiter;
-  // A line that ends before its last field: what it has read makes the record.
-  if (position_ == 0) return;
-  makeRecord(Title::Needed);
-  startRecord();
-}
-
-void TextParser::tokenEnd() {
-  nextField();
-  if (pastLast()) endRecord();
-  else state_ = State::SkipToSeparator;
 }
 
 }  // namespace catalog

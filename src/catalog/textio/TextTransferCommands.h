@@ -30,10 +30,13 @@ bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, cons
                    platform::ui::Window& owner);
 
 // Adds the records of `fileName` to the open catalogue (their values join the pick lists,
-// the applied filter hides those it refuses) and says how it went. When records were
-// added, `recordsAdded` runs before the completion message: the caller shows them. False
-// when the file could not be opened, could not be read to its end, or the user cancelled
-// (nothing was added then).
+// the applied filter hides those it refuses) and says how it went. A file whose first line
+// names its columns is shown in the import preview first, with the mapping last used for
+// those names (kept in import.map beside the catalogue's files) or else a guess; Cancel
+// there adds nothing. With more than a handful of lines that did not come in, offers to
+// write them beside the file. When records were added, `recordsAdded` runs before the
+// completion message: the caller shows them. False when the file could not be opened,
+// could not be read to its end, or the user cancelled (nothing was added then).
 bool importCatalog(const std::string& fileName, CatalogSession& open, const TextTransferOptions& options,
                    platform::ui::Window& owner, const std::function<void()>& recordsAdded);
 

@@ -5,9 +5,15 @@
 #include <cstddef>
 #include <string>
 
+#include "catalog/textio/TextImport.h"
+
 namespace catalog {
 
-std::string exportCompletedText(std::size_t changedFields);
-std::string importCompletedText(std::size_t changedFields, std::size_t notFiled);
+// "1 record" or "2 records": `n` with the noun that fits it.
+std::string countOf(std::size_t n, const char* one, const char* many);
+
+// `standIn`: what took the place of line breaks and separators.
+std::string exportCompletedText(std::size_t changedFields, char standIn);
+std::string importCompletedText(const ImportOutcome& outcome);
 
 }  // namespace catalog

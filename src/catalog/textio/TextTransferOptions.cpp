@@ -1,5 +1,9 @@
 #include "catalog/textio/TextTransferOptions.h"
 
+#include <string_view>
+
+#include "catalog/textio/ColumnNames.h"
+
 namespace catalog {
 namespace {
 
@@ -22,7 +26,23 @@ TextTransferOptions optionsFrom(const TextTransferChoices& choices) {
     case DelimiterChoice::Other: options.delimiter = firstByte(choices.otherDelimiter); break;
   }
   options.included = choices.fields;
+  options.columnNames = choices.columnNames;
+  options.utf8 = choices.utf8;
   return options;
+}
+
+std::string optionsProblem(const TextTransferOptions& options) {
+  if (options.delimited() && options.delimiter == options.separator)
+    return "The fields cannot be separated and delimited by the same character.";
+  // Blanks in names come out as '_' when a space separates the fields, and read back.
+  if (options.columnNames && !options.delimited() && options.separator != ' ') {
+    for (int field = 0; field < kFieldCount; ++field) {
+      const std::string_view label = kFieldLabels[static_cast<std::size_t>(field)];
+      if (options.included[static_cast<std::size_t>(field)] && label.find(static_cast<char>(options.separator)) != std::string_view::npos)
+        return "The column name \"" + std::string(label) + "\" holds the separator: choose a delimiter or another separator.";
+    }
+  }
+  return {};
 }
 
 bool isLongField(int field) {

@@ -21,12 +21,20 @@ struct TextTransferOptions {
   std::uint8_t delimiter = 0;     // 0: fields are not delimited
   std::array<bool, kFieldCount> included{true, true, true, true, true, true, true,
                                          true, true, true, true, true, true, true};
+  // Export only: a first line that names the included fields, and UTF-8 behind a
+  // byte-order mark whatever the text (what spreadsheets open right).
+  bool columnNames = false;
+  bool utf8 = false;
   bool delimited() const { return delimiter != 0; }
   friend bool operator==(const TextTransferOptions&, const TextTransferOptions&) = default;
 };
 
+// Why the options cannot be used, or empty: a delimiter that is also the separator, or
+// column names that hold the separator, would make an export that cannot be read back.
+std::string optionsProblem(const TextTransferOptions& options);
+
 // What the options dialog shows: which separator and delimiter button is checked, the
-// text of each "Other" box, and the field boxes.
+// text of each "Other" box, the field boxes and the two boxes for spreadsheets.
 enum class SeparatorChoice { Tabs, Commas, Other };
 enum class DelimiterChoice { Nothing, Quotes, Other };
 struct TextTransferChoices {
@@ -36,6 +44,8 @@ struct TextTransferChoices {
   std::string otherDelimiter;
   std::array<bool, kFieldCount> fields{true, true, true, true, true, true, true,
                                        true, true, true, true, true, true, true};
+  bool columnNames = false;
+  bool utf8 = false;
 };
 
 // The options the choices stand for: an "Other" box gives its first byte, 0 when empty

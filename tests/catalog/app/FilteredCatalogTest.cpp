@@ -159,7 +159,7 @@ TEST_F(FilteredCatalogTest, NoHiddenRecordIsEverLost) {
          ui.expectDialog("EXP_IMP_DLG").run([](Dialog& d) { click(d, IDOK); });
          ui.expectFileDialog("in.txt");
          ui.expectMessageBox("Information")
-             .withText("Import Completed.\r1 record was not added: their letter holds 16380 records.");
+             .withText("Import Completed.\r0 records added.\r1 record was not added: their letter holds 16380 records.");
          click(contents(), catalog::bookId::importText);
        },
        {"Hidden"}},

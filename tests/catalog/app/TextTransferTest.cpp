@@ -119,6 +119,20 @@ TEST_F(TextTransferTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(readFile(dir.file("out.txt")), "Tides\tAnn Lee\t\r\n");
 }
 
+TEST_F(TextTransferTest, FieldsSeparatedBySpacesAreSaidToHaveUnderscoresInPlaceOfThem) {
+  writeCatalog({"Tides|Ann Lee"});
+  startProgram();
+  ui.expectMessageBox("Information")
+      .withText("Export Completed.\r1 field was written with \"_\" in place of line breaks or separators.");
+  exportTo("out.txt", [](Dialog& d) {
+    click(d, id::other);
+    click(d, id::otherSeparator);
+    typeKeys(" ");
+    for (int f = 2; f < catalog::kFieldCount; ++f) click(d, id::firstField + f);
+  });
+  EXPECT_EQ(readFile(dir.file("out.txt")), "Tides Ann_Lee \r\n");
+}
+
 TEST_F(TextTransferTest, AFileInAnotherFolderLeavesTheProgramsFilesWhereTheyAre) {
   writeCatalog({"Tides"});
   startProgram();
@@ -143,7 +157,7 @@ TEST_F(TextTransferTest, ImportAddsTheRecordsShowsThemAndTheirValuesJoinThePickL
   writeCatalog({"Beta|Held"});
   startProgram();
   writeFile(dir.file("in.txt"), "Alpha,Imported Author\nGamma,Someone\n");
-  ui.expectMessageBox("Information").withText("Import Completed.");
+  ui.expectMessageBox("Information").withText("Import Completed.\r2 records added.");
   importFrom("in.txt", [](Dialog& d) {
     click(d, id::other);
     click(d, id::otherSeparator);
@@ -173,7 +187,7 @@ TEST_F(TextTransferTest, WhatCannotTravelIsCountedInTheCompletion) {
   startProgram();
   writeFile(dir.file("in.txt"), std::string(100, 'x') + "\tA\x01uthor\t\r\n");
   ui.expectMessageBox("Information")
-      .withText("Import Completed.\r2 fields were changed: cut to length, control characters dropped or characters "
+      .withText("Import Completed.\r1 record added.\r2 fields were changed: cut to length, control characters dropped or characters "
                 "the catalogue cannot hold shown as \"?\".");
   importFrom("in.txt");
   ASSERT_EQ(contents().catalog().letter('X').count(), 1);

@@ -117,7 +117,7 @@ TEST_F(SubcommandsTest, ExportWritesTheExportDialogsBytesToAFileAndToStandardOut
   }
 }
 
-TEST_F(SubcommandsTest, AHeaderLineNamesTheFieldsAndAnImportSkipsIt) {
+TEST_F(SubcommandsTest, AHeaderLineNamesTheColumnsAsTheExportDialogDoesAndAnImportReadsThemByName) {
   writeCatalog({{"Walden", "Thoreau"}});
   Invocation exporting = invocation(Subcommand::Export, "-");
   exporting.header = true;
@@ -126,7 +126,10 @@ TEST_F(SubcommandsTest, AHeaderLineNamesTheFieldsAndAnImportSkipsIt) {
   exporting.transfer.included.fill(false);
   exporting.transfer.included[0] = exporting.transfer.included[1] = true;
   EXPECT_EQ(runExport(exporting, console), kExitDone) << messages();
-  EXPECT_EQ(data(), "\"title\",\"author\",\r\n" + windowExport(exporting.transfer));
+  TextTransferOptions withNames = exporting.transfer;
+  withNames.columnNames = true;
+  EXPECT_EQ(data(), windowExport(withNames));
+  EXPECT_TRUE(data().starts_with("\"Book Title\",\"Author\",\r\n")) << data();
 
   // With a byte-order mark in front, which stays and makes the rest read as UTF-8.
   writeFile(folder.file("in.txt"), "\xEF\xBB\xBF" + data() + "\"\xC3\x89mile\",\"Zola\",\r\n");

@@ -72,6 +72,9 @@ TEST_F(TextExportTest, LinesUnderEachOption) {
       {"line breaks of a long field always become spaces",
        {"T", "", "", "", "", "", "", "", "", "", "", "", "one\r\ntwo"}, withFields(kTab, kQuote, {RecordField::notes}),
        "\"one  two\"\t\r\n", 1},
+      {"spaces for line breaks are doubled when the space delimits",
+       {"T", "", "", "", "", "", "", "", "", "", "", "", "one\r\ntwo"}, withFields(kTab, ' ', {RecordField::notes}),
+       " one    two \t\r\n", 1},
       {"high bytes as they are", {"Caf\xE9 \x80"}, withFields(kTab, 0, {RecordField::title}), "Caf\xE9 \x80\t\r\n", 0},
   };
   for (const Case& c : cases) {

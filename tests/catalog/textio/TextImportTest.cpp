@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "TextioTesting.h"
+#include "catalog/textio/ImportMapping.h"
 
 namespace {
 
@@ -142,6 +143,41 @@ TEST_F(TextImportTest, RecordsForAFullLetterAreCountedNotLost) {
   EXPECT_EQ(outcome.notFiled, 2u);
   EXPECT_EQ(catalog.letter('M').count(), catalog::LetterCollection::kMaxCount);
   EXPECT_EQ(catalog.letter('V').count(), 1);
+}
+
+TEST_F(TextImportTest, LinesThatGiveNoRecordOrFindTheirLetterFullAreKeptAsRead) {
+  for (int i = 0; i < catalog::LetterCollection::kMaxCount - 1; ++i) catalogtest::file(catalog, makeRecord({"Mars"}));
+  const TextTransferOptions options = withFields(kComma, kQuote, {});
+  const std::string text = "Title,Author\r\nMoon,A\r\nMist,\"two\r\nlines\"\r\n,No title\r\n\"\",\r\nVenus,B\r\n,,\r\n";
+  textiotest::MemorySource source(text);
+  const auto names = catalog::readColumnNames(source, options);
+  ASSERT_TRUE(names);
+  catalog::LeftOverLines leftOver;
+  platform::NoProgress progress;
+  const auto outcome =
+      catalog::importText(source, catalog, options, catalog::ImportMapping(*names, {}).plan(), progress, &leftOver);
+  EXPECT_EQ(outcome.added, 2u);
+  EXPECT_EQ(outcome.notFiled, 1u);
+  EXPECT_EQ(outcome.skipped, 1u) << "lines without any text are not counted";
+  EXPECT_EQ(leftOver.count(), 2u);
+  testsupport::TempDir dir;
+  ASSERT_TRUE(leftOver.writeTo(dir.file("left.csv")));
+  EXPECT_EQ(testsupport::readFile(dir.file("left.csv")), "Title,Author\r\nMist,\"two\r\nlines\"\r\n,No title\r\n");
+
+  // Read from UTF-8, they go back in UTF-8.
+  textiotest::MemorySource utf8("\xEF\xBB\xBFTitle,Author\r\n,Zo\xC3\xAB\r\n");
+  catalog::LeftOverLines utf8LeftOver;
+  (void)catalog::importText(utf8, catalog, options, catalog::ImportMapping(*names, {}).plan(), progress, &utf8LeftOver);
+  ASSERT_TRUE(utf8LeftOver.writeTo(dir.file("left-utf8.csv")));
+  EXPECT_EQ(testsupport::readFile(dir.file("left-utf8.csv")), "\xEF\xBB\xBFTitle,Author\r\n,Zo\xC3\xAB\r\n");
+
+  struct Case {
+    const char* path;
+    const char* want;
+  };
+  for (const Case& c : {Case{"books.csv", "books-not-imported.csv"}, Case{"my.v2/books", "my.v2/books-not-imported"},
+                        Case{"/in/.hidden", "/in/.hidden-not-imported"}, Case{"a.b.txt", "a.b-not-imported.txt"}})
+    EXPECT_EQ(catalog::leftOverPathFor(c.path), c.want);
 }
 
 TEST_F(TextImportTest, AnEmptyFileImportsNothing) {

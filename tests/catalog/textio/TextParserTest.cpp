@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TextioTesting.h"
+#include "catalog/textio/ImportMapping.h"
 
 namespace {
 
@@ -77,13 +78,22 @@ TEST(TextParserTest, ReadsEachModeWhateverThePiecesTheTextComesIn) {
       {"quoted own line", kQuoted, "\"Tides\"\t\"Ann Lee\"\t\r\n", {{"Tides", "Ann Lee", ""}}},
       {"quoted text spans lines, keeps separators", kQuoted, "\"Ti\r\ndes\"\t\"A\tB\"\t\r\n",
        {{"Ti\r\ndes", "A\tB", ""}}},
-      {"unquoted text between fields is ignored", kCsv, "junk\"Tides\" junk,\"Ann\"\r\n", {{"Tides", "Ann", ""}}},
+      {"text after a closing delimiter is dropped", kCsv, "\"Tides\"  junk,\"Ann\"\t\r\n", {{"Tides", "Ann", ""}}},
+      {"undelimited fields beside delimited ones", kCsv, "Tides,\"Lee, Ann\"\r\n\"Dune\",Frank\r\n",
+       {{"Tides", "Lee, Ann", ""}, {"Dune", "Frank", ""}}},
+      {"an undelimited field keeps its blanks and delimiters inside it", kCsv, "  Spaces  ,5\" disk\r\n",
+       {{"  Spaces  ", "5\" disk", ""}}},
+      {"empty undelimited fields keep their columns",
+       withFields(kComma, kQuote, {RecordField::title, RecordField::author, RecordField::notes}), "Tides,,3\r\n",
+       {{"Tides", "", "3"}}},
+      {"a delimited line end past the last column stays in its line", kCsv, "Tides,Ann,\"x\r\ny\"\r\nDune,Frank\r\n",
+       {{"Tides", "Ann", ""}, {"Dune", "Frank", ""}}},
       {"doubled delimiter is one", kCsv, "\"Say \"\"hi\"\"\",\"\"\"\"\r\n", {{"Say \"hi\"", "\"", ""}}},
       {"empty quoted fields", kCsv, "\"\",\"\"\r\n", {{"Unknown", "", ""}}},
       {"quoted CSV without trailing separator", kCsv, "\"Tides\",\"Ann\"\n\"Dune\",\"Frank\"\n",
        {{"Tides", "Ann", ""}, {"Dune", "Frank", ""}}},
       {"a short quoted line ends at its line end", kCsv, "\"Tides\"\r\n\"Ann\"\n\r\n\"\",\"B\"\r", {{"Tides", "", ""}, {"Ann", "", ""}, {"Unknown", "B", ""}}},
-      {"a short quoted line without a title gives nothing", kCsv, "\"\"\r\nx\r\n", {}},
+      {"a short quoted line without a title gives nothing", kCsv, "\"\"\r\n\"\"\r\n", {}},
       {"unterminated quote ends at the end of the file", kCsv, "\"Tides\",\"Ann Lee", {{"Tides", "Ann Lee", ""}}},
       {"the end of the file ends a short quoted line", kCsv, "\"Tides\",", {{"Tides", "", ""}}},
       {"NUL dropped inside quotes", kCsv, std::string_view("\"Ti\0des\",\"A\"\r\n", 14), {{"Tides", "A", ""}}, 1},
@@ -97,6 +107,37 @@ TEST(TextParserTest, ReadsEachModeWhateverThePiecesTheTextComesIn) {
       EXPECT_EQ(got.changed, c.changed);
     }
   }
+}
+
+TEST(TextParserTest, ByNameColumnsJoinListsAndPreferTheBetterValue) {
+  const TextTransferOptions csv = withFields(kComma, kQuote, {});
+  const catalog::ColumnPlan plan = catalog::ImportMapping({"Title", "tags", "Bookshelves", "ISBN", "ISBN13"}, {}).plan();
+  const std::string text =
+      "Title,tags,Bookshelves,ISBN,ISBN13\r\n"
+      "Dune,sf,fav,111,978\r\n"
+      "Emma,,fav,=\"111\",\r\n"
+      "Short\r\n"
+      "Long,a,,,,extra,\"x\r\ny\"\r\n"
+      "Cut," + std::string(70, 't') + "," + std::string(70, 's') + ",,\r\n";
+  Rows rows;
+  int changed = 0;
+  catalog::TextParser parser(
+      csv, plan,
+      [&](catalog::ParsedRecord r) {
+        rows.push_back({std::string(r.record->title()), std::string(r.record->field(RecordField::category)),
+                        std::string(r.record->field(RecordField::isbn))});
+        changed += r.changedFields;
+      },
+      [](std::string_view) {});
+  parser.feed({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  parser.finish();
+  EXPECT_EQ(rows, (Rows{{"Dune", "sf; fav", "978"},
+                        {"Emma", "fav", "111"},
+                        {"Short", "", ""},
+                        {"Long", "a", ""},
+                        {"Cut", std::string(70, 't') + "; " + std::string(6, 's'), ""}}));
+  EXPECT_EQ(changed, 1) << "the joined field cut to its length";
+  EXPECT_EQ(parser.header(), (std::vector<std::string>{"Title", "tags", "Bookshelves", "ISBN", "ISBN13"}));
 }
 
 TEST(TextParserTest, FieldsKeepWhatTheDetailsWindowTakesAndLongerOnesCountAsChanged) {

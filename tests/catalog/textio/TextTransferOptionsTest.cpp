@@ -35,4 +35,33 @@ TEST(TextTransferOptionsTest, ChoicesGiveTheirBytes) {
   EXPECT_EQ(catalog::optionsFrom(some).included, some.fields);
 }
 
+TEST(TextTransferOptionsTest, TheSameSeparatorAndDelimiterAreRefused) {
+  struct Case {
+    const char* name;
+    TextTransferChoices choices;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"commas and quotes", {SeparatorChoice::Commas, "", DelimiterChoice::Quotes, ""}, false},
+      {"a typed comma delimiting comma-separated fields", {SeparatorChoice::Commas, "", DelimiterChoice::Other, ","}, true},
+      {"a typed quote separating quoted fields", {SeparatorChoice::Other, "\"", DelimiterChoice::Quotes, ""}, true},
+      {"the same typed character", {SeparatorChoice::Other, ";", DelimiterChoice::Other, ";"}, true},
+      {"separator byte 0 without a delimiter", {SeparatorChoice::Other, "", DelimiterChoice::Other, ""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(!catalog::optionsProblem(catalog::optionsFrom(c.choices)).empty(), c.refused);
+  }
+  // Column names must read back: "Catalog #" cannot be separated by '#' without delimiters.
+  TextTransferChoices names{SeparatorChoice::Other, "#", DelimiterChoice::Nothing, ""};
+  names.columnNames = true;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)),
+            "The column name \"Catalog #\" holds the separator: choose a delimiter or another separator.");
+  names.fields[10] = false;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)), "");
+  names.fields[10] = true;
+  names.delimiter = DelimiterChoice::Quotes;
+  EXPECT_EQ(catalog::optionsProblem(catalog::optionsFrom(names)), "");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CatalogTesting.h"
+#include "catalog/textio/ImportMapping.h"
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
 #include "catalog/textio/TextSource.h"
@@ -66,6 +67,16 @@ inline catalog::ImportOutcome importString(const std::string& text, catalog::Cat
   MemorySource source(text);
   platform::NoProgress progress;
   return catalog::importText(source, catalog, options, progress);
+}
+
+// Reads `source` as the import first offers it: by the names of its first line when
+// they read as names (the preview's guess accepted), else by position.
+inline catalog::ImportOutcome importAsOffered(catalog::TextSource& source, catalog::CatalogFile& catalog,
+                                              const catalog::TextTransferOptions& options) {
+  platform::NoProgress progress;
+  const auto names = catalog::readColumnNames(source, options);
+  const catalog::ColumnPlan plan = names ? catalog::ImportMapping(*names, options).plan() : catalog::positionalPlan(options);
+  return catalog::importText(source, catalog, options, plan, progress);
 }
 
 // Options with `fields` included (all others left out).
