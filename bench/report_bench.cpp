@@ -62,7 +62,10 @@ void BM_WholeCatalogueAsRowsTextFile(benchmark::State& state) {
   const std::string file = (scratch() / "report.txt").string();
   for (auto _ : state) {
     const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
-    const auto written = catalog::writeReportFile(file, [&](platform::ByteSink& sink) { return report->writeText(sink); });
+    const auto written = catalog::writeReportFile(file, [&](platform::ByteSink& sink) {
+      platform::NoProgress progress;
+      return report->writeText(sink, progress) == catalog::ReportTextResult::Written;
+    });
     if (written != catalog::ReportFileResult::Written) state.SkipWithError("write failed");
   }
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   const catalog::PickLists lists;  // not grouped: no list heads a group
   options.font = catalog::defaultReportFont(printer.resolution(), platform::ui::Printer::screenResolution());
   const auto report = catalog::buildCatalogReport(catalog.letters(), options, lists, {}, reportbench::measure(printer, options.font));
-  const auto written = catalog::writeReportFile(dir + "/report.txt", [&](platform::ByteSink& sink) { return report->writeText(sink); });
+  const auto written = catalog::writeReportFile(dir + "/report.txt", [&](platform::ByteSink& sink) {
+    platform::NoProgress progress;
+    return report->writeText(sink, progress) == catalog::ReportTextResult::Written;
+  });
   return written == catalog::ReportFileResult::Written ? 0 : 1;
 }

@@ -32,6 +32,7 @@ class ErrorRecorder final : public platform::FileSystem {
   int remove(const std::string& path) override { return inner_.remove(path); }
   int syncDirectory(const std::string& directory) override { return inner_.syncDirectory(directory); }
   std::optional<platform::FileBytes> readAll(const std::string& path) override { return inner_.readAll(path); }
+  bool isSpecialFile(const std::string& path) override { return inner_.isSpecialFile(path); }
   bool exists(const std::string& path) override { return inner_.exists(path); }
   int attributesOf(const std::string& path, platform::FileAttributes& attributes) override {
     return inner_.attributesOf(path, attributes);

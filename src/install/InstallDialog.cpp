@@ -66,19 +66,17 @@ void InstallDialog::command(int id) {
   }
 }
 
-Result InstallDialog::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_TIMER:
-      if (wParam == kCopyTimer) installation_.copyStep(*this);
-      return 0;
-    case WM_CTLCOLOR:
-      if (answerColorRequest(ColorRequest::from(lParam), EditColors::WhiteTextBackground)) return 1;
-      break;
-    case WM_DESTROY:
-      timer_.reset();
-      break;
-  }
-  return Dialog::message(message, wParam, lParam);
+void InstallDialog::timerEvent(const TimerEvent& event) {
+  if (event.timerId == kCopyTimer) installation_.copyStep(*this);
+}
+
+bool InstallDialog::colorEvent(ColorEvent& event) {
+  return answerColorRequest(event.request, EditColors::WhiteTextBackground) || Dialog::colorEvent(event);
+}
+
+void InstallDialog::destroyEvent(const DestroyEvent& event) {
+  timer_.reset();
+  Dialog::destroyEvent(event);
 }
 
 std::string InstallDialog::directoryText() { return directory_.text(); }

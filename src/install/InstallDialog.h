@@ -28,8 +28,9 @@ class InstallDialog : public platform::ui::Dialog, private InstallView {
 
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void timerEvent(const platform::ui::TimerEvent& event) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  void destroyEvent(const platform::ui::DestroyEvent& event) override;
 
   // The dialog's resource: its controls with their texts and places.
   static const platform::ui::DialogTemplate& layout();

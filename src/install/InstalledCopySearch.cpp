@@ -12,7 +12,7 @@ constexpr std::size_t kMaxDosName = 8;
 // could hold; nothing for any other name.
 std::optional<std::string> dosDirectoryName(const std::string& hostName) {
   const std::string dos = platform::fromUtf8(hostName);
-  if (platform::toUtf8(dos) != hostName) return std::nullopt;  // not representable
+  if (platform::toUtf8(dos) != hostName) return std::nullopt;  // malformed, or outside the code page
   if (dos.empty() || dos.size() > kMaxDosName || dos.front() == '.') return std::nullopt;
   // Names the target check refuses are never proposed.
   if (dos.find_first_of(" \"+,;<=>[]|%.\\:") != std::string::npos) return std::nullopt;

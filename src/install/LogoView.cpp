@@ -11,11 +11,9 @@ LogoView::LogoView(Window& parent) : Window(&parent) {}
 
 void LogoView::create() { createChild(dialogUnitsToPixels(kDialogUnits)); }
 
-Result LogoView::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_PAINT) return Window::message(message, wParam, lParam);
+void LogoView::paintEvent(const PaintEvent&) {
   WindowPaint dc(*this);
   (void)dc.stretchBitmap(kBitmap, kBitmapPixels, clientRect());
-  return 0;
 }
 
 }  // namespace installer

@@ -14,8 +14,7 @@ class LogoView : public platform::ui::Window {
   // Makes the child window at the top left of its parent.
   void create();
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
 
   static constexpr const char* kBitmap = "BITMAP_1";
   static constexpr platform::ui::Rect kBitmapPixels{0, 0, 278, 117};

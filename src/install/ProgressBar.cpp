@@ -22,11 +22,9 @@ void ProgressBar::setProgress(int percent) {
   invalidate();
 }
 
-Result ProgressBar::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+void ProgressBar::paintEvent(const PaintEvent&) {
   WindowPaint dc(*this);
   paintProgress(dc, clientRect(), percent_);
-  return 0;
 }
 
 void paintProgress(DeviceContext& dc, const Rect& client, int percent) {

@@ -15,8 +15,7 @@ class ProgressBar : public platform::ui::Control {
   void setProgress(int percent);
   int percent() const { return percent_; }
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
 
  private:
   int percent_ = 0;

@@ -88,17 +88,11 @@ void WelcomeWindow::command(int id) {
   }
 }
 
-Result WelcomeWindow::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_CTLCOLOR:
-      if (answerColorRequest(ColorRequest::from(lParam), EditColors::Default)) return 1;
-      break;
-    case WM_CLOSE:
-      quit();
-      return 0;
-  }
-  return Dialog::message(message, wParam, lParam);
+bool WelcomeWindow::colorEvent(ColorEvent& event) {
+  return answerColorRequest(event.request, EditColors::Default) || Dialog::colorEvent(event);
 }
+
+void WelcomeWindow::closeEvent(const CloseEvent&) { quit(); }
 
 void WelcomeWindow::runInstallation() {
   FileList list;

@@ -19,8 +19,8 @@ class WelcomeWindow : public platform::ui::Dialog {
 
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  void closeEvent(const platform::ui::CloseEvent& event) override;
 
   // Reads the file list, asks the questions, runs the install dialog and tells the outcome.
   void runInstallation();

@@ -3,7 +3,9 @@
 # file dialogs and the messages, by mouse and keys. The exported files are compared with
 # what an independent writer of the format (python3, below) makes of the same records;
 # foreign files (LF line ends without a last separator, UTF-8 with a byte-order mark and
-# quotes) are imported; after SIGTERM the data file and the pick lists must hold them.
+# quotes) are imported; an export onto the report templates and an import from a FIFO are
+# refused; after SIGTERM the data file and the pick lists must hold the imports. A second
+# run ends by SIGTERM in the middle of a 200 MB import: nothing of it may stay.
 # Usage: real-textio.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 tomevox=$1
@@ -45,7 +47,13 @@ open("want-quoted.txt", "w", newline="").write("".join(line(r, "\t", '"') for r 
 # Foreign files: tab-separated with LF line ends and no last separator; UTF-8 comma-separated with quotes.
 open("foreign.tsv", "wb").write(b"Zebra book\tImported Author\tImported Category\nYellow tide\tImported Author\n")
 open("utf8.csv", "wb").write(b"\xef\xbb\xbf" + '"Café crème","Zoë Ångström","Poésie"\r\n'.encode("utf-8"))
+# One report template, "Kept": the twenty option words, the two codes and the font.
+import struct
+body = struct.pack("<20H", *([1] * 14 + [0, 1, 1, 0, 0, 1])) + struct.pack("<HH", 255, 0) + bytes(50)
+open("data.rpt", "wb").write(struct.pack("<3H", 1, 1, 1) + struct.pack("<HH", 8990, 4) + b"Kept" + body + b"\0")
 PY
+cp data.rpt want-data.rpt
+mkfifo nowriter.txt
 
 "$tomevox" >"$logs/main.log" 2>&1 &
 main=$!
@@ -85,10 +93,33 @@ choose_file "Import From File" "utf8.csv"
 keys_to "Information" Return
 gone "Information"
 
-kill -TERM "$main"
-code=0
-wait "$main" || code=$?
-[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+# An export onto the report templates is refused, and they stay as they were.
+press_export
+keys_to "Export/Import Options" Return
+choose_file "Export To File" "data.rpt"
+keys_to "ERROR" Return
+gone "ERROR"
+cmp data.rpt want-data.rpt || fail "the export changed the report templates"
+
+# An import from a FIFO that nobody writes is refused at once.
+press_import
+keys_to "Export/Import Options" Return
+choose_file "Import From File" "nowriter.txt"
+keys_to "Error" Return
+gone "Error"
+
+# SIGTERM ends the program within a few seconds with exit code 0.
+end_by_sigterm() {
+  local start code=0
+  start=$(date +%s%N)
+  kill -TERM "$1"
+  for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$1" 2>/dev/null && fail "still running 10 s after SIGTERM"
+  wait "$1" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
+  echo "ended $(( ($(date +%s%N) - start) / 1000000 )) ms after SIGTERM"
+}
+end_by_sigterm "$main"
 
 python3 - <<'PY' || fail "the data file or the pick lists lack what was imported"
 import struct, sys
@@ -109,4 +140,28 @@ if bad:
 
     sys.exit(1)
 PY
-echo "real program: exports match the independent writer, foreign files imported, files right after SIGTERM"
+
+# A second run: SIGTERM while a 200 MB import is under its progress box adds nothing and
+# leaves no file of its own.
+python3 - <<'PY'
+block = "".join("Huge title %d\tHuge Author\t\r\n" % i for i in range(100000)).encode()
+with open("huge.txt", "wb") as f:
+    for _ in range(200 * 1000 * 1000 // len(block) + 1):
+        f.write(block)
+PY
+cp DATA.dat before.dat
+ls -A >before.list
+"$tomevox" >"$logs/main.log" 2>&1 &
+main=$!
+pids+=($main)
+win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window in the second run"
+xdotool windowactivate --sync "$win" || true
+sleep 0.5
+press_import
+keys_to "Export/Import Options" Return
+choose_file "Import From File" "huge.txt"
+timeout 30 xdotool search --sync --name '^Import$' >/dev/null || fail "no progress box during the import"
+end_by_sigterm "$main"
+cmp DATA.dat before.dat || fail "the catalogue changed after an import ended by SIGTERM"
+ls -A | diff before.list - | grep -v 'DATA\.\$\$\$' | grep '^>' && fail "files left by the ended import"
+echo "real program: exports match the independent writer, foreign files imported, own files and FIFOs refused, files right after SIGTERM, an import ended by SIGTERM leaves nothing"

@@ -20,6 +20,7 @@ class ForwardingFileSystem : public platform::FileSystem {
   int remove(const std::string& path) override { return host().remove(path); }
   int syncDirectory(const std::string& directory) override { return host().syncDirectory(directory); }
   std::optional<platform::FileBytes> readAll(const std::string& path) override { return host().readAll(path); }
+  bool isSpecialFile(const std::string& path) override { return host().isSpecialFile(path); }
   bool exists(const std::string& path) override { return host().exists(path); }
   int attributesOf(const std::string& path, platform::FileAttributes& attributes) override {
     return host().attributesOf(path, attributes);

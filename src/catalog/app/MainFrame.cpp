@@ -42,53 +42,52 @@ MainFrame::DetailsOutcome MainFrame::finishDetailsWindow() {
   return details->isModal() ? DetailsOutcome::StaysOpen : DetailsOutcome::Ended;
 }
 
-Result MainFrame::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_ACTIVATE: {
-      const Result r = FrameWindow::message(message, wParam, lParam);
-      if (!contents_) return r;
-      if (contents_->isEnabled()) contents_->setFocus();
-      else if (DetailsWindow* details = contents_->detailsWindow()) details->send(WM_ACTIVATE, wParam, 0);
-      return r;
-    }
-    case WM_SYSCOMMAND:
-      if (wParam != SC_CLOSE) return FrameWindow::message(message, wParam, lParam);
-      // A close asked for while the catalogue is still being opened (a signal during one
-      // of its messages) waits until the window is there.
-      if (!shown_) {
-        closeWhenShown_ = true;
-        return 0;
-      }
-      // The user kept the details window open (a question answered No): no close.
-      if (finishDetailsWindow() != DetailsOutcome::StaysOpen) post(WM_CLOSE);
-      return 0;
-    case WM_CLOSE:
-      if (!shown_) {
-        closeWhenShown_ = true;
-        return 0;
-      }
-      switch (finishDetailsWindow()) {
-        case DetailsOutcome::NoneOpen:
-          close();
-          break;
-        case DetailsOutcome::Ended:
-          post(WM_CLOSE);  // closes once the details window is gone
-          break;
-        case DetailsOutcome::StaysOpen:
-          break;
-      }
-      return 0;
-    case WM_QUERYENDSESSION:
-      // The session ends: whatever runs unwinds first, then the frame closes.
-      endProgramPolitely();
-      return 1;
-    case WM_DESTROY:
-      closeWindowsBeforeMainWindow();  // the modeless windows go before what they show
-      contents_.reset();               // saves the colours, the pick lists and the catalogue
-      return FrameWindow::message(message, wParam, lParam);
-    default:
-      return FrameWindow::message(message, wParam, lParam);
+void MainFrame::activateEvent(const ActivateEvent& event) {
+  FrameWindow::activateEvent(event);
+  if (!contents_) return;
+  if (contents_->isEnabled()) contents_->setFocus();
+  else if (DetailsWindow* details = contents_->detailsWindow()) event.forwardTo(*details);
+}
+
+void MainFrame::systemCommandEvent(const SystemCommandEvent& event) {
+  if (event.command != SC_CLOSE) return FrameWindow::systemCommandEvent(event);
+  // A close asked for while the catalogue is still being opened (a signal during one
+  // of its messages) waits until the window is there.
+  if (!shown_) {
+    closeWhenShown_ = true;
+    return;
   }
+  // The user kept the details window open (a question answered No): no close.
+  if (finishDetailsWindow() != DetailsOutcome::StaysOpen) post(WM_CLOSE);
+}
+
+void MainFrame::closeEvent(const CloseEvent&) {
+  if (!shown_) {
+    closeWhenShown_ = true;
+    return;
+  }
+  switch (finishDetailsWindow()) {
+    case DetailsOutcome::NoneOpen:
+      close();
+      break;
+    case DetailsOutcome::Ended:
+      post(WM_CLOSE);  // closes once the details window is gone
+      break;
+    case DetailsOutcome::StaysOpen:
+      break;
+  }
+}
+
+bool MainFrame::endSessionQuery(const EndSessionQuery&) {
+  // The session ends: whatever runs unwinds first, then the frame closes.
+  endProgramPolitely();
+  return true;
+}
+
+void MainFrame::destroyEvent(const DestroyEvent& event) {
+  closeWindowsBeforeMainWindow();  // the modeless windows go before what they show
+  contents_.reset();               // saves the colours, the pick lists and the catalogue
+  FrameWindow::destroyEvent(event);
 }
 
 }  // namespace catalog

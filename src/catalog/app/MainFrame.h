@@ -20,8 +20,11 @@ class MainFrame : public platform::ui::FrameWindow {
   ~MainFrame() override;
 
   void setUp() override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void activateEvent(const platform::ui::ActivateEvent& event) override;
+  void systemCommandEvent(const platform::ui::SystemCommandEvent& event) override;
+  void closeEvent(const platform::ui::CloseEvent& event) override;
+  bool endSessionQuery(const platform::ui::EndSessionQuery& query) override;
+  void destroyEvent(const platform::ui::DestroyEvent& event) override;
 
   ContentsWindow* contents() const { return contents_.get(); }
   // The close path of a polite end (platform/ui/ProgramEnd.h), once everything modal has

@@ -38,7 +38,7 @@ void BarChart::setGap() { gap_ = 8; }
 
 void BarChart::setScale(double max) {
   const int slots = std::min(series().count(), kPageSlots);
-  measureX_ = static_cast<double>(width_ - 200 - marginX_ - 10 - gap_) / slots - gap_;
+  measureX_ = static_cast<double>(widthBesideLegend() - gap_) / slots - gap_;
   measureY_ = (height_ - 2 * marginY_) / max;
 }
 

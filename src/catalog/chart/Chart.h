@@ -15,12 +15,14 @@
 
 namespace catalog {
 
-// The colour of slot r (counted from the page's first slot) is kChartPalette[r % 14].
-extern const platform::Rgb kChartPalette[14];
+// The colour of slot r (counted from the page's first slot) is kChartPalette[r % kChartPaletteSize].
+inline constexpr int kChartPaletteSize = 14;
+extern const platform::Rgb kChartPalette[kChartPaletteSize];
 // The text background of chart drawings.
 inline constexpr platform::Rgb kChartTextBackground{198, 198, 198};
-// How far the legend box's left edge lies from the chart's right edge.
+// How far the legend box's left edge lies from the chart's right edge, and its width.
 inline constexpr int kLegendInset = 215;
+inline constexpr int kLegendWidth = 200;
 
 class Chart {
  public:
@@ -45,6 +47,9 @@ class Chart {
   platform::ui::Size size() const { return {width_, height_}; }
   // 15 x count + 35 for up to twelve items, else 215.
   int legendHeight() const;
+  // The legend's frame, in client pixels: kLegendInset from the right edge, 20 from the
+  // top, legendHeight() high; its lines lie on the left, top, right and bottom edges.
+  platform::ui::Rect legendBox() const;
   // The whole name of the legend line at `p` (client pixels) when the legend shows it cut
   // short, else "".
   std::string legendTipAt(platform::ui::Point p) const;
@@ -59,6 +64,8 @@ class Chart {
   void rescale();
 
  protected:
+  // The width the body may take left of the legend, its margin and a 10-pixel gap.
+  int widthBesideLegend() const { return width_ - kLegendWidth - 10 - marginX_; }
   virtual void drawBody(platform::ui::DeviceContext& dc) = 0;
   virtual void setScale(double max) = 0;
   virtual void setMargins();

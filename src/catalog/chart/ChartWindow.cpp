@@ -142,9 +142,9 @@ void ChartWindow::command(int id) {
       break;
     case chartId::percent: {
       chart_->setShowPercent(!chart_->showPercent());
-      // Only the legend box changes.
-      const int x0 = chart_->size().width - kLegendInset;
-      invalidate({x0, 20, clientRect().right, 21 + chart_->legendHeight()});
+      // Only the legend box changes (its bottom line included).
+      const Rect box = chart_->legendBox();
+      invalidate({box.left, box.top, clientRect().right, box.bottom + 1});
       break;
     }
     case chartId::close:
@@ -155,26 +155,20 @@ void ChartWindow::command(int id) {
   }
 }
 
-Result ChartWindow::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_SIZE:
-      placeButtons();
-      refresh();
-      return 0;
-    case WM_PAINT: {
-      WindowPaint dc(*this);
-      chart_->paint(dc);
-      return 0;
-    }
-    case WM_ACTIVATE: {
-      const Result result = PopupWindow::message(message, wParam, lParam);
-      const bool buttonFocused = std::any_of(buttons().begin(), buttons().end(), [](const auto& b) { return b->hasFocus(); });
-      if (wParam != WA_INACTIVE && !buttonFocused) focusClose();
-      return result;
-    }
-    default:
-      return PopupWindow::message(message, wParam, lParam);
-  }
+void ChartWindow::sizeEvent(const SizeEvent&) {
+  placeButtons();
+  refresh();
+}
+
+void ChartWindow::paintEvent(const PaintEvent&) {
+  WindowPaint dc(*this);
+  chart_->paint(dc);
+}
+
+void ChartWindow::activateEvent(const ActivateEvent& event) {
+  PopupWindow::activateEvent(event);
+  const bool buttonFocused = std::any_of(buttons().begin(), buttons().end(), [](const auto& b) { return b->hasFocus(); });
+  if (event.active && !buttonFocused) focusClose();
 }
 
 }  // namespace catalog

@@ -48,8 +48,9 @@ class ChartWindow : public platform::ui::PopupWindow {
   void command(int id) override;
   // The whole name of a legend line shown cut short.
   std::string tipAt(platform::ui::Point p) const override { return chart_ ? chart_->legendTipAt(p) : std::string(); }
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void sizeEvent(const platform::ui::SizeEvent& event) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
+  void activateEvent(const platform::ui::ActivateEvent& event) override;
 
  private:
   void replaceChart(std::unique_ptr<Chart> chart);

@@ -21,7 +21,7 @@ PieChart::PieChart(SeriesOrder order) : Chart(order) {}
 
 void PieChart::setScale(double) {
   const double dy = (height_ - 2 * marginY_) * 0.95;
-  const double dx = (width_ - 200 - 10 - marginX_) * 0.95;
+  const double dx = widthBesideLegend() * 0.95;
   measureX_ = measureY_ = std::min(dx, dy);
 }
 

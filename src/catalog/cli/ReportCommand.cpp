@@ -2,6 +2,7 @@
 
 #include "catalog/cli/ReadSession.h"
 #include "catalog/cli/Subcommands.h"
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/report/PrintJob.h"
 #include "catalog/report/PrintOptionsForm.h"
 #include "catalog/report/ReportFile.h"
@@ -78,8 +79,11 @@ int runReport(const Invocation& invocation, Console& console) {
   const std::unique_ptr<ReportPrintout> report = layOutCatalogReport(printer, open, columns.columns);
 
   if (!pdf) {
-    if (invocation.file == "-") return report->writeText(console.out) ? kExitDone : kExitFailed;
-    const auto produce = [&](platform::ByteSink& sink) { return report->writeText(sink); };
+    platform::NoProgress progress;
+    const auto produce = [&](platform::ByteSink& sink) {
+      return report->writeText(sink, progress) == ReportTextResult::Written;
+    };
+    if (invocation.file == "-") return produce(console.out) ? kExitDone : kExitFailed;
     if (writeReportFile(invocation.file, produce) != ReportFileResult::Written) {
       tell(console, std::string(kReportFileFailedText) + " (" + invocation.file + ")");
       return kExitFailed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/cli/ReadSession.h"
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/colors/ColorTemplates.h"
 #include "catalog/lists/ListFile.h"
 #include "catalog/lists/ListKind.h"
@@ -102,6 +103,10 @@ std::string templateFileProblem(TemplateFileError error) {
       return "a template is not of this file's kind";
     case TemplateFileError::NameTooLong:
       return "a template's name is too long";
+    case TemplateFileError::DuplicateName:
+      return "two templates have one name";
+    case TemplateFileError::CountMismatch:
+      return "it holds more than its count of templates";
   }
   return {};
 }

@@ -52,11 +52,17 @@ class ColorsDialog::ReportingList : public ListBox {
  public:
   ReportingList(Dialog& parent, int id) : ListBox(parent, id) {}
 
-  Result message(Message message, WParam wParam, LParam lParam) override {
-    const Result result = ListBox::message(message, wParam, lParam);
-    if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN) parent()->send(kListReport, static_cast<WParam>(id()));
-    return result;
+  void mouseDownEvent(const MouseEvent& event) override {
+    ListBox::mouseDownEvent(event);
+    if (event.button == MouseButton::Left) report();
   }
+  void keyDownEvent(const KeyEvent& event) override {
+    ListBox::keyDownEvent(event);
+    if (!event.alt) report();
+  }
+
+ private:
+  void report() { parent()->send(kListReport, id()); }
 };
 
 const DialogTemplate& colorsDialog() { return kTemplate; }
@@ -123,8 +129,7 @@ void ColorsDialog::loadTemplate() {
   post(kFocusSwatches);
 }
 
-void ColorsDialog::drawSwatch(LParam lParam) {
-  DrawItem& item = DrawItem::from(lParam);
+void ColorsDialog::drawSwatch(const DrawItem& item) {
   const int index = static_cast<int>(item.itemData);
   const Rgb own = ColorPalette(index);
   const Rgb contrast = own == Rgb{0, 0, 0} ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
@@ -141,8 +146,8 @@ void ColorsDialog::drawSwatch(LParam lParam) {
   item.dc->selectPen(oldPen);
 }
 
-Result ColorsDialog::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
+Result ColorsDialog::userMessage(const UserMessage& message) {
+  switch (message.number()) {
     case kShowElementColour:
       showColourOfSelectedElement();
       return 0;
@@ -150,24 +155,27 @@ Result ColorsDialog::message(Message message, WParam wParam, LParam lParam) {
       swatches_->setFocus();
       return 0;
     case kListReport:
-      if (static_cast<int>(wParam) == colorsId::elements) {
+      if (message.value() == colorsId::elements) {
         showColourOfSelectedElement();
         swatches_->setFocus();
       } else {
         takeSelectedColour();
       }
       return 0;
-    case WM_MEASUREITEM:
-      MeasureItem::from(lParam).itemHeight = kSwatchHeight;
-      return 1;
-    case WM_DRAWITEM:
-      if (static_cast<int>(wParam) != colorsId::swatches) break;
-      drawSwatch(lParam);
-      return 1;
     default:
-      break;
+      return Dialog::userMessage(message);
   }
-  return Dialog::message(message, wParam, lParam);
+}
+
+bool ColorsDialog::measureItemEvent(MeasureItemEvent& event) {
+  event.item.itemHeight = kSwatchHeight;
+  return true;
+}
+
+bool ColorsDialog::drawItemEvent(DrawItemEvent& event) {
+  if (event.item.controlId != colorsId::swatches) return Dialog::drawItemEvent(event);
+  drawSwatch(event.item);
+  return true;
 }
 
 std::optional<ColorScheme> chooseColors(Window& parent, const ColorScheme& current) {

@@ -24,7 +24,7 @@ inline constexpr int load = 296;
 }  // namespace colorsId
 
 // The report a list box of the dialog sends after it handled a left button press or a
-// key; WParam = the list's control id.
+// key; it carries the list's control id.
 inline constexpr platform::ui::Message kListReport = 2011;
 
 // The height of a swatch, in pixels.
@@ -38,8 +38,9 @@ class ColorsDialog : public platform::ui::Dialog {
 
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
+  bool measureItemEvent(platform::ui::MeasureItemEvent& event) override;
+  bool drawItemEvent(platform::ui::DrawItemEvent& event) override;
 
   // The scheme as the dialog holds it now.
   const ColorScheme& working() const { return working_; }
@@ -49,7 +50,7 @@ class ColorsDialog : public platform::ui::Dialog {
 
   void showColourOfSelectedElement();
   void takeSelectedColour();
-  void drawSwatch(platform::ui::LParam lParam);
+  void drawSwatch(const platform::ui::DrawItem& item);
   void saveAsTemplate();
   void loadTemplate();
 

@@ -374,36 +374,39 @@ void ContentsWindow::command(int id) {
   }
 }
 
-Result ContentsWindow::message(Message message, WParam wParam, LParam lParam) {
-  if (message == shadeColorMessage()) {
-    ColorRequest& request = ColorRequest::from(lParam);
-    const bool page = request.controlId == bookId::leftPage || request.controlId == bookId::rightPage;
-    return answerBookShade(request, colors_, page, BackgroundMode::Transparent);
-  }
-  switch (message) {
+bool ContentsWindow::shadeColorEvent(ColorEvent& event) {
+  const int id = event.request.controlId;
+  answerBookShade(event.request, colors_, id == bookId::leftPage || id == bookId::rightPage, BackgroundMode::Transparent);
+  return true;
+}
+
+bool ContentsWindow::colorEvent(ColorEvent& event) { return answerBookColors(event.request, colors_); }
+
+void ContentsWindow::mouseDownEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Right) showHelpDialog(*this, kWindowHelp);
+  else Dialog::mouseDownEvent(event);
+}
+
+Result ContentsWindow::userMessage(const UserMessage& message) {
+  switch (message.number()) {
     case kCellDoubleClicked:
       detailsOfFocusedEntry();
       return 0;
     case kDetailsOnMatch: {
       const SearchState& search = open_.search();
       if (search.recIndex >= 0 && search.recIndex < catalog().current().count())
-        openDetails(search.recIndex, SearchMatchInDetails{search.fieldIndex, pointedBy<const std::string>(lParam)});
+        openDetails(search.recIndex, SearchMatchInDetails{search.fieldIndex, message.object<const std::string>()});
       return 0;
     }
     case kCellLostFocus:
-      lastFocusedCell_ = static_cast<int>(wParam);
+      lastFocusedCell_ = message.value();
       return 0;
     case kCellTextShort:
       if (canPageDown()) enableItem(bookId::pageDown);
       else disableItem(bookId::pageDown);
       return 0;
-    case WM_CTLCOLOR:
-      return answerBookColors(ColorRequest::from(lParam), colors_);
-    case WM_RBUTTONDOWN:
-      showHelpDialog(*this, kWindowHelp);
-      return 0;
     default:
-      return Dialog::message(message, wParam, lParam);
+      return Dialog::userMessage(message);
   }
 }
 

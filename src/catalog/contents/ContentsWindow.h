@@ -90,8 +90,10 @@ class ContentsWindow : public platform::ui::Dialog, public ContentsPage {
   void saveForLostDisplay();
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool shadeColorEvent(platform::ui::ColorEvent& event) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
 
  private:
   // The session's end-of-run save, with nothing left showing the catalogue. False when the

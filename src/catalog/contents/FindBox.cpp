@@ -22,9 +22,8 @@ FindBox::FindBox(Dialog& parent, int id, std::function<void(const std::string&)>
 
 FindBox::~FindBox() = default;
 
-Result FindBox::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_CHAR) return HelpEdit::message(message, wParam, lParam);
-  const Result r = HelpEdit::message(message, wParam, lParam);
+void FindBox::charEvent(const CharEvent& event) {
+  HelpEdit::charEvent(event);
   std::string text = this->text().substr(0, kCapacity);
   if (!text.empty()) {
     const unsigned char first = static_cast<unsigned char>(text[0]);
@@ -38,7 +37,6 @@ Result FindBox::message(Message message, WParam wParam, LParam lParam) {
     }
   }
   find_(text);
-  return r;
 }
 
 }  // namespace catalog

@@ -15,8 +15,7 @@ class FindBox : public HelpEdit {
   FindBox(platform::ui::Dialog& parent, int id, std::function<void(const std::string&)> find);
   ~FindBox() override;
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void charEvent(const platform::ui::CharEvent& event) override;
 
  private:
   std::function<void(const std::string&)> find_;

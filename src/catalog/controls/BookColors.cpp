@@ -4,34 +4,32 @@ namespace catalog {
 
 using namespace platform::ui;
 
-Result answerBookColors(ColorRequest& request, const BookColors& colors) {
+bool answerBookColors(ColorRequest& request, const BookColors& colors) {
   switch (request.kind) {
     case ColorKind::Edit: {
-      const Result answer = request.control ? request.control->send(kGetCellColors) : 0;
-      if (!answer) return 0;
-      const ColorPair& pair = pointedBy<const ColorPair>(answer);
-      request.setColors(pair.text, pair.background, BackgroundMode::Opaque);
-      request.brush = Brush::solid(pair.background);
-      return 1;
+      const ColorPair* pair = request.control ? askPointer<const ColorPair>(*request.control, kGetCellColors) : nullptr;
+      if (!pair) return false;
+      request.setColors(pair->text, pair->background, BackgroundMode::Opaque);
+      request.brush = Brush::solid(pair->background);
+      return true;
     }
     case ColorKind::Static:
       request.setColors(colors.labels.text, colors.labels.background, BackgroundMode::Opaque);
       request.brush = Brush::solid(colors.labels.background);
-      return 1;
+      return true;
     case ColorKind::Dialog:
       request.setColors(request.textColor, colors.windowBackground, BackgroundMode::Transparent);
       request.brush = Brush::solid(colors.windowBackground);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
-Result answerBookShade(ColorRequest& request, const BookColors& colors, bool pagePanel, BackgroundMode mode) {
+void answerBookShade(ColorRequest& request, const BookColors& colors, bool pagePanel, BackgroundMode mode) {
   const Rgb colour = pagePanel ? colors.pages : colors.toolBar;
   request.setColors(request.textColor, colour, mode);
   request.brush = Brush::solid(colour);
-  return 1;
 }
 
 std::unique_ptr<BookSpine> placeSpine(Dialog& book, int spineId, int leftPageId, int rightPageId) {

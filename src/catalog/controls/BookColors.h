@@ -19,12 +19,12 @@ struct BookColors {
 };
 
 // Answers a WM_CTLCOLOR request: an edit in the colours it gives itself (WM_USER+5),
-// labels in the label colours, the window background; 0 for anything else.
-platform::ui::Result answerBookColors(platform::ui::ColorRequest& request, const BookColors& colors);
+// labels in the label colours, the window background; false for anything else.
+bool answerBookColors(platform::ui::ColorRequest& request, const BookColors& colors);
 
 // Answers a shaded panel: the page colour for `pagePanel`, else the tool-bar colour.
-platform::ui::Result answerBookShade(platform::ui::ColorRequest& request, const BookColors& colors, bool pagePanel,
-                                     platform::ui::BackgroundMode mode);
+void answerBookShade(platform::ui::ColorRequest& request, const BookColors& colors, bool pagePanel,
+                     platform::ui::BackgroundMode mode);
 
 // The spine over the gap between the two page panels, from the right edge of the left
 // one to the left edge of the right one; null when the panels are missing.

@@ -14,12 +14,10 @@ BookSpine::BookSpine(Dialog& parent, int id, int spineWidth, int spineHeight)
 
 BookSpine::~BookSpine() = default;
 
-Result BookSpine::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+void BookSpine::paintEvent(const PaintEvent&) {
   WindowPaint dc(*this);
   dc.stretchBitmap(kPicture, Rect{0, 0, kPictureSize.width, kPictureSize.height},
                    Rect{0, 0, spineWidth_, spineHeight_});
-  return 0;
 }
 
 }  // namespace catalog

@@ -16,8 +16,7 @@ class BookSpine : public platform::ui::Control {
   BookSpine(platform::ui::Dialog& parent, int id, int spineWidth, int spineHeight);
   ~BookSpine() override;
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
 
   int spineWidth() const { return spineWidth_; }
   int spineHeight() const { return spineHeight_; }

@@ -1,7 +1,6 @@
 #include "catalog/controls/ContentsCell.h"
 
 #include "platform/ui/Dialog.h"
-#include "platform/ui/Keys.h"
 
 namespace catalog {
 
@@ -11,32 +10,36 @@ ContentsCell::ContentsCell(Dialog& parent, int id, int capacity, int helpId) : H
 
 ContentsCell::~ContentsCell() = default;
 
-Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_SETFOCUS: {
-      const Result r = HelpEdit::message(message, wParam, lParam);
-      setSelection(0, 0);
-      applyPendingSelection();
-      return r;
-    }
-    case WM_KILLFOCUS:
-      parent()->send(kCellLostFocus, static_cast<WParam>(id()));
-      return HelpEdit::message(message, wParam, lParam);
-    case WM_CHAR: {
-      if (wParam == VK_RETURN) {
-        const TextSelection s = selection();
-        if (s.start != s.end) setSelection(s.end, s.end);
-      }
-      const Result r = HelpEdit::message(message, wParam, lParam);
-      const int length = textLength();
-      if (length <= 1) parent()->post(kCellTextShort, static_cast<WParam>(length));
-      return r;
-    }
-    case WM_LBUTTONDBLCLK:
-      parent()->post(kCellDoubleClicked, static_cast<WParam>(id()));
-      return HelpEdit::message(message, wParam, lParam);
+void ContentsCell::focusInEvent(const FocusEvent& event) {
+  HelpEdit::focusInEvent(event);
+  setSelection(0, 0);
+  applyPendingSelection();
+}
+
+void ContentsCell::focusOutEvent(const FocusEvent& event) {
+  parent()->send(kCellLostFocus, id());
+  HelpEdit::focusOutEvent(event);
+}
+
+void ContentsCell::charEvent(const CharEvent& event) {
+  if (event.byte == '\r') {
+    const TextSelection s = selection();
+    if (s.start != s.end) setSelection(s.end, s.end);
+  }
+  HelpEdit::charEvent(event);
+  const int length = textLength();
+  if (length <= 1) parent()->post(kCellTextShort, length);
+}
+
+void ContentsCell::doubleClickEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Left) parent()->post(kCellDoubleClicked, id());
+  HelpEdit::doubleClickEvent(event);
+}
+
+Result ContentsCell::userMessage(const UserMessage& message) {
+  switch (message.number()) {
     case kSetCellColors: {
-      const ColorPair& pair = pointedBy<const ColorPair>(lParam);
+      const auto& pair = message.object<const ColorPair>();
       if (pair != colors_) {
         colors_ = pair;
         invalidate();
@@ -46,7 +49,7 @@ Result ContentsCell::message(Message message, WParam wParam, LParam lParam) {
     case kGetCellColors:
       return pointerResult(colors_);
     default:
-      return HelpEdit::message(message, wParam, lParam);
+      return HelpEdit::userMessage(message);
   }
 }
 

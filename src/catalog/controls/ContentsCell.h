@@ -18,7 +18,11 @@ class ContentsCell : public HelpEdit {
   ContentsCell(platform::ui::Dialog& parent, int id, int capacity = 78, int helpId = -1);
   ~ContentsCell() override;
 
-  platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
+  void focusInEvent(const platform::ui::FocusEvent& event) override;
+  void focusOutEvent(const platform::ui::FocusEvent& event) override;
+  void charEvent(const platform::ui::CharEvent& event) override;
+  void doubleClickEvent(const platform::ui::MouseEvent& event) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
 
   // Focuses the cell and selects characters `start` to `end` (exclusive). The selection
   // survives the focus the cell gains when its window becomes active again later, as it

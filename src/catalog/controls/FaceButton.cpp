@@ -9,8 +9,7 @@ using namespace platform::ui;
 
 FaceButton::FaceButton(Dialog& parent, int id) : Button(parent, id) {}
 
-Result FaceButton::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_PAINT) return Button::message(message, wParam, lParam);
+void FaceButton::paintEvent(const PaintEvent&) {
   WindowPaint dc(*this);
   const FaceState state = isPushed() || latched_ ? FaceState::Pushed : hasFocus() ? FaceState::Focused : FaceState::Normal;
   paintButtonFace(dc, clientRect(), caption(), glyphOf(id()), state, isEnabled());
@@ -22,7 +21,6 @@ Result FaceButton::message(Message message, WParam wParam, LParam lParam) {
     dc.selectBrush(oldBrush);
     dc.selectPen(old);
   }
-  return 0;
 }
 
 void FaceButton::setLatched(bool latched) {

@@ -16,8 +16,7 @@ class FaceButton : public platform::ui::Button {
  public:
   FaceButton(platform::ui::Dialog& parent, int id);
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
 
   // A latched button shows its face pressed, as a toggle that is on.
   void setLatched(bool latched);

@@ -8,32 +8,32 @@ HelpButton::HelpButton(Dialog& parent, int id) : FaceButton(parent, id), help_(i
 
 HelpButton::~HelpButton() = default;
 
-Result HelpButton::message(Message message, WParam wParam, LParam lParam) {
-  if (message == WM_RBUTTONDOWN) {
+void HelpButton::mouseDownEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Right) {
     help_.show(*parent());
-    return 0;
+    return;
   }
-  const Result result = FaceButton::message(message, wParam, lParam);
-  switch (message) {
-    case WM_SETFOCUS:
-      send(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
-      break;
-    case WM_KILLFOCUS:
-      send(BM_SETSTYLE, BS_PUSHBUTTON, 1);
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-      defaultLook_ = true;
-      break;
-    case WM_GETDLGCODE:
-      return dialogCode(result);
-    default:
-      break;
-  }
-  return result;
+  FaceButton::mouseDownEvent(event);
+  defaultLook_ = true;
 }
 
-Result HelpButton::dialogCode(Result defaultCode) {
+void HelpButton::mouseUpEvent(const MouseEvent& event) {
+  FaceButton::mouseUpEvent(event);
+  if (event.button == MouseButton::Left) defaultLook_ = true;
+}
+
+void HelpButton::focusInEvent(const FocusEvent& event) {
+  FaceButton::focusInEvent(event);
+  send(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
+}
+
+void HelpButton::focusOutEvent(const FocusEvent& event) {
+  FaceButton::focusOutEvent(event);
+  send(BM_SETSTYLE, BS_PUSHBUTTON, 1);
+}
+
+Result HelpButton::dialogCodeQuery(const DialogCodeQuery& query) {
+  const Result defaultCode = FaceButton::dialogCodeQuery(query);
   if (hasFocus()) {
     if (!defaultLook_) post(BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);
     defaultLook_ = true;

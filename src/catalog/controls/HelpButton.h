@@ -14,15 +14,16 @@ class HelpButton : public FaceButton {
   HelpButton(platform::ui::Dialog& parent, int id);
   ~HelpButton() override;
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  void mouseUpEvent(const platform::ui::MouseEvent& event) override;
+  void focusInEvent(const platform::ui::FocusEvent& event) override;
+  void focusOutEvent(const platform::ui::FocusEvent& event) override;
+  platform::ui::Result dialogCodeQuery(const platform::ui::DialogCodeQuery& query) override;
 
   HelpLink& help() { return help_; }
   bool hasDefaultLook() const { return defaultLook_; }
 
  private:
-  platform::ui::Result dialogCode(platform::ui::Result defaultCode);
-
   HelpLink help_;
   bool defaultLook_ = false;
 };

@@ -11,14 +11,12 @@ class HelpComboBox : public platform::ui::ComboBox {
  public:
   HelpComboBox(platform::ui::Dialog& parent, int id, int capacity) : ComboBox(parent, id, capacity), help_(id) {}
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override {
-    if (message != platform::ui::WM_RBUTTONDOWN) return ComboBox::message(message, wParam, lParam);
-    if (help_.helpId() == 0 || helpBusy_ != 0) return 0;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override {
+    if (event.button != platform::ui::MouseButton::Right) return ComboBox::mouseDownEvent(event);
+    if (help_.helpId() == 0 || helpBusy_ != 0) return;
     ++helpBusy_;
     help_.show(*parent());
     --helpBusy_;
-    return 0;
   }
 
   HelpLink& help() { return help_; }

@@ -15,6 +15,12 @@ constexpr Rgb kShadow{128, 128, 128};
 constexpr int kShadowDepth = 10;
 constexpr Message kPlaceShadows = WM_USER + 100;
 
+// Black on cyan, the help dialogs' colours.
+void answerHelpColors(ColorRequest& request) {
+  request.setColors(kHelpText, kHelpBack, BackgroundMode::Transparent);
+  request.brush = Brush::solid(kHelpBack);
+}
+
 }  // namespace
 
 ShadowStrip::ShadowStrip(const Window& dialog, const Rect& screenRect) : Window(nullptr) {
@@ -23,13 +29,11 @@ ShadowStrip::ShadowStrip(const Window& dialog, const Rect& screenRect) : Window(
 
 ShadowStrip::~ShadowStrip() { destroy(); }
 
-Result ShadowStrip::message(Message message, WParam wParam, LParam lParam) {
-  if (message != WM_ERASEBKGND || wParam == 0) return Window::message(message, wParam, lParam);
-  auto& dc = *reinterpret_cast<DeviceContext*>(wParam);
-  const BackgroundMode old = dc.setBackgroundMode(BackgroundMode::Transparent);
-  dc.fillRect(clientRect(), Brush::solid(kShadow));
-  dc.setBackgroundMode(old);
-  return 1;
+bool ShadowStrip::eraseEvent(const EraseEvent& event) {
+  const BackgroundMode old = event.dc.setBackgroundMode(BackgroundMode::Transparent);
+  event.dc.fillRect(clientRect(), Brush::solid(kShadow));
+  event.dc.setBackgroundMode(old);
+  return true;
 }
 
 HelpDialog::HelpDialog(Window& parent, const DialogTemplate& resource) : Dialog(&parent, resource) {}
@@ -57,36 +61,31 @@ void HelpDialog::makeShadows() {
       *this, Rect{r.right, r.top + kShadowDepth, r.right + kShadowDepth, r.bottom + kShadowDepth});
 }
 
-Result HelpDialog::message(Message message, WParam wParam, LParam lParam) {
-  if (message == shadeColorMessage()) {
-    ColorRequest& request = ColorRequest::from(lParam);
-    request.setColors(kHelpText, kHelpBack, BackgroundMode::Transparent);
-    request.brush = Brush::solid(kHelpBack);
-    return 1;
-  }
-  switch (message) {
-    case WM_CTLCOLOR: {
-      ColorRequest& request = ColorRequest::from(lParam);
-      if (request.kind != ColorKind::Static && request.kind != ColorKind::Dialog) break;
-      request.setColors(kHelpText, kHelpBack, BackgroundMode::Transparent);
-      request.brush = Brush::solid(kHelpBack);
-      return 1;
-    }
-    case kPlaceShadows:
-      makeShadows();
-      return 0;
-    case WM_ACTIVATEAPP:
-      if (wParam != 0) makeShadows();
-      break;
-    case WM_MOVE: {
-      const Result result = Dialog::message(message, wParam, lParam);
-      makeShadows();
-      return result;
-    }
-    default:
-      break;
-  }
-  return Dialog::message(message, wParam, lParam);
+bool HelpDialog::shadeColorEvent(ColorEvent& event) {
+  answerHelpColors(event.request);
+  return true;
+}
+
+bool HelpDialog::colorEvent(ColorEvent& event) {
+  if (event.request.kind != ColorKind::Static && event.request.kind != ColorKind::Dialog) return Dialog::colorEvent(event);
+  answerHelpColors(event.request);
+  return true;
+}
+
+Result HelpDialog::userMessage(const UserMessage& message) {
+  if (message.number() != kPlaceShadows) return Dialog::userMessage(message);
+  makeShadows();
+  return 0;
+}
+
+void HelpDialog::programActivateEvent(const ActivateEvent& event) {
+  if (event.active) makeShadows();
+  Dialog::programActivateEvent(event);
+}
+
+void HelpDialog::moveEvent(const MoveEvent& event) {
+  Dialog::moveEvent(event);
+  makeShadows();
 }
 
 void showHelpDialog(Window& parent, std::string_view resource, std::string_view note) {

@@ -17,8 +17,7 @@ class ShadowStrip : public platform::ui::Window {
   ShadowStrip(const platform::ui::Window& dialog, const platform::ui::Rect& screenRect);
   ~ShadowStrip() override;
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool eraseEvent(const platform::ui::EraseEvent& event) override;
 };
 
 class HelpDialog : public platform::ui::Dialog {
@@ -28,8 +27,11 @@ class HelpDialog : public platform::ui::Dialog {
   ~HelpDialog() override;
 
   void setUp() override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  bool shadeColorEvent(platform::ui::ColorEvent& event) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
+  void programActivateEvent(const platform::ui::ActivateEvent& event) override;
+  void moveEvent(const platform::ui::MoveEvent& event) override;
 
   const ShadowStrip* bottomShadow() const { return bottomShadow_.get(); }
   const ShadowStrip* rightShadow() const { return rightShadow_.get(); }

@@ -12,11 +12,9 @@ class HelpEdit : public platform::ui::Edit {
   HelpEdit(platform::ui::Dialog& parent, int id, int capacity, int helpId = -1)
       : Edit(parent, id, capacity), help_(helpId < 0 ? id : helpId) {}
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override {
-    if (message != platform::ui::WM_RBUTTONDOWN) return Edit::message(message, wParam, lParam);
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override {
+    if (event.button != platform::ui::MouseButton::Right) return Edit::mouseDownEvent(event);
     help_.show(*parent());
-    return 0;
   }
 
   HelpLink& help() { return help_; }

@@ -37,90 +37,93 @@ void LetterButton::setUp() {
   beforeSetUp_ = false;
 }
 
-Result LetterButton::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_SETTEXT: {
-      if (beforeSetUp_) break;
-      const std::string_view text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-      if (text != captionText_) {
-        captionText_ = text;
-        pressed_ = 0;
-        invalidate();
-      }
-      return 0;
-    }
-    case WM_GETTEXT: {
-      if (beforeSetUp_) break;
-      auto* buffer = reinterpret_cast<char*>(lParam);
-      const std::size_t size = wParam;
-      if (!buffer || size == 0) return 0;
-      const std::size_t n = std::min(captionText_.size(), size - 1);
-      captionText_.copy(buffer, n);
-      buffer[n] = '\0';
-      return static_cast<Result>(n);
-    }
-    case WM_GETTEXTLENGTH:
-      if (beforeSetUp_) break;
-      return static_cast<Result>(captionText_.size());
+// Before setUp the caption is the widget's, which setUp takes over and empties; from then
+// on the button keeps its text itself.
+void LetterButton::setTextEvent(const SetTextEvent& event) {
+  if (beforeSetUp_) return Button::setTextEvent(event);
+  if (event.text == captionText_) return;
+  captionText_ = event.text;
+  pressed_ = 0;
+  invalidate();
+}
+
+void LetterButton::textQuery(TextQuery& query) {
+  if (beforeSetUp_) return Button::textQuery(query);
+  query.answer(captionText_);
+}
+
+Result LetterButton::userMessage(const UserMessage& message) {
+  switch (message.number()) {
     case BM_SETSTATE:
-      if (static_cast<int>(wParam != 0) != pressed_) {
-        pressed_ = wParam != 0;
+      if (static_cast<int>(message.value() != 0) != pressed_) {
+        pressed_ = message.value() != 0;
         invalidate();
       }
       break;
     case kSetButtonColors: {
-      const ColorPair& pair = pointedBy<const ColorPair>(lParam);
+      const auto& pair = message.object<const ColorPair>();
       if (pair != colors_) {
         colors_ = pair;
         invalidate();
       }
       return 0;
     }
-    case WM_LBUTTONDOWN:
-      captureMouse();
-      setFocus();
-      break;
-    case WM_LBUTTONUP:
-      if (hasMouseCapture()) releaseMouse();
-      if (pressed_) {
-        pressed_ = 0;
-        parent()->post(WM_COMMAND, static_cast<WParam>(id()), makeLParam(0, BN_CLICKED));
-        repaintNow();
-      }
-      return 0;
-    case WM_MOUSEMOVE: {
-      const Rect client = clientRect();
-      const int x = pointX(lParam), y = pointY(lParam);
-      if (x < client.left || y < client.top || x >= client.right || y >= client.bottom) {
-        if (hasMouseCapture()) releaseMouse();
-        if (pressed_) repaintNow();
-        pressed_ = 0;
-      }
-      return 0;
-    }
-    case WM_RBUTTONDOWN:
-      help_.show(*parent());
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      pressed_ = 0;
-      if (message == WM_KILLFOCUS && hasMouseCapture()) releaseMouse();
-      invalidate();
-      return 0;
-    case WM_ERASEBKGND:
-      eraseFace(*reinterpret_cast<DeviceContext*>(wParam));
-      return 1;
-    case WM_PAINT: {
-      WindowPaint dc(*this);
-      paint(dc);
-      return 0;
-    }
     default:
       break;
   }
-  return Button::message(message, wParam, lParam);
+  return Button::userMessage(message);
+}
+
+void LetterButton::mouseDownEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Right) {
+    help_.show(*parent());
+    return;
+  }
+  captureMouse();
+  setFocus();
+  Button::mouseDownEvent(event);
+}
+
+void LetterButton::mouseUpEvent(const MouseEvent& event) {
+  if (event.button != MouseButton::Left) return Button::mouseUpEvent(event);
+  if (hasMouseCapture()) releaseMouse();
+  if (pressed_) {
+    pressed_ = 0;
+    parent()->postCommand(id());
+    repaintNow();
+  }
+}
+
+void LetterButton::mouseMoveEvent(const MouseEvent& event) {
+  if (clientRect().contains(event.point)) return;
+  if (hasMouseCapture()) releaseMouse();
+  if (pressed_) repaintNow();
+  pressed_ = 0;
+}
+
+void LetterButton::doubleClickEvent(const MouseEvent& event) {
+  if (event.button != MouseButton::Left) Button::doubleClickEvent(event);
+}
+
+void LetterButton::focusInEvent(const FocusEvent&) {
+  pressed_ = 0;
+  invalidate();
+}
+
+void LetterButton::focusOutEvent(const FocusEvent&) {
+  pressed_ = 0;
+  if (hasMouseCapture()) releaseMouse();
+  invalidate();
+}
+
+bool LetterButton::eraseEvent(const EraseEvent& event) {
+  eraseFace(event.dc);
+  return true;
+}
+
+void LetterButton::paintEvent(const PaintEvent&) {
+  WindowPaint dc(*this);
+  paint(dc);
 }
 
 void LetterButton::eraseFace(DeviceContext& dc) {

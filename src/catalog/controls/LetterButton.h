@@ -19,8 +19,18 @@ class LetterButton : public platform::ui::Button {
   LetterButton(platform::ui::Dialog& parent, int id, const ColorPair& colors);
   ~LetterButton() override;
 
-  platform::ui::Result message(Message message, platform::ui::WParam wParam, platform::ui::LParam lParam) override;
   void setUp() override;
+  void setTextEvent(const platform::ui::SetTextEvent& event) override;
+  void textQuery(platform::ui::TextQuery& query) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  void mouseUpEvent(const platform::ui::MouseEvent& event) override;
+  void mouseMoveEvent(const platform::ui::MouseEvent& event) override;
+  void doubleClickEvent(const platform::ui::MouseEvent& event) override;
+  void focusInEvent(const platform::ui::FocusEvent& event) override;
+  void focusOutEvent(const platform::ui::FocusEvent& event) override;
+  bool eraseEvent(const platform::ui::EraseEvent& event) override;
+  void paintEvent(const platform::ui::PaintEvent& event) override;
 
   const ColorPair& colors() const { return colors_; }
   HelpLink& help() { return help_; }

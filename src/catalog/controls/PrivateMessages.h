@@ -13,19 +13,19 @@ namespace catalog {
 using platform::ui::Message;
 using platform::ui::WM_USER;
 
-// A cell lost the focus; WParam = its control id.
+// A cell lost the focus; it carries the cell's control id.
 inline constexpr Message kCellLostFocus = WM_USER + 1;
-// A cell's text became 0 or 1 characters long; WParam = the length.
+// A cell's text became 0 or 1 characters long; it carries the length.
 inline constexpr Message kCellTextShort = WM_USER + 3;
-// LParam points to a ColorPair the cell takes over.
+// Sent with a ColorPair the cell takes over.
 inline constexpr Message kSetCellColors = WM_USER + 4;
 // The result points to the cell's own ColorPair.
 inline constexpr Message kGetCellColors = WM_USER + 5;
-// Open the details window on the search match; LParam as the search gives it.
+// Open the details window on the search match; sent with the text searched for.
 inline constexpr Message kDetailsOnMatch = WM_USER + 6;
-// A cell was double-clicked; WParam = its control id.
+// A cell was double-clicked; it carries the cell's control id.
 inline constexpr Message kCellDoubleClicked = WM_USER + 7;
-// LParam points to a ColorPair a letter button takes over.
+// Sent with a ColorPair a letter button takes over.
 inline constexpr Message kSetButtonColors = WM_USER + 8;
 
 struct ColorPair {

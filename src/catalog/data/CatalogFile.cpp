@@ -5,6 +5,7 @@
 
 #include "catalog/data/DataFile.h"
 #include "platform/base/SafeSave.h"
+#include "platform/base/SpecialFileText.h"
 #include "platform/base/Windows1252.h"
 
 namespace catalog {
@@ -91,6 +92,13 @@ void CatalogFile::load() {
   keepOldBackup_ = fs_->exists(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_)));
 
   auto bytes = fs_->readAll(fileName_);
+  if (!bytes && fs_->isSpecialFile(fileName_)) {
+    // Nothing can be read from it, and a save must not put a file in its place unseen.
+    notices_->notify({platform::notARegularFileText("", fileName_) + "\rFile not loaded.", "ERROR",
+                      NoticeIcon::Exclamation, NoticeOwner::MainWindow});
+    unreadFile_ = true;
+    return;
+  }
   if (!bytes) {
     notices_->notify(kCannotOpen);
     // A name that exists but cannot be read must not be replaced by the next save unseen.
@@ -301,7 +309,8 @@ bool CatalogFile::isEmpty() const {
 }
 
 platform::Notice letterFullNotice(char letter) {
-  return {std::string("The letter ") + letter + " already holds 16380 records, the most one letter can hold.\r" +
+  return {std::string("The letter ") + letter + " already holds " + std::to_string(LetterCollection::kMaxCount) +
+              " records, the most one letter can hold.\r" +
               "The record was not filed; it has been kept.",
           "WARNING", NoticeIcon::Exclamation, NoticeOwner::MainWindow};
 }

@@ -3,7 +3,13 @@
 // catalogue is walked generically (search, print, export), so the enum converts to int.
 #pragma once
 
+#include <string_view>
+
 namespace catalog {
+
+// The text that stands for an empty field: every pick list holds it, filters and summaries
+// show it, and an imported record without title gets it.
+inline constexpr std::string_view kUnknownValue = "Unknown";
 
 enum class RecordField : int {
   title,

@@ -36,7 +36,7 @@ class ContentsPage : public Prompts {
   // Focuses the cell of `field` (0..2) in `entry` and selects `length` characters from `start`.
   virtual void showMatch(int entry, int field, int start, int length) = 0;
   // Opens the details window, modally, on the search state's record with its match selected
-  // (WM_USER+6 to the contents window itself, LParam = the search text).
+  // (WM_USER+6 to the contents window itself, sent with the search text).
   virtual void openDetailsOnMatch(const std::string& text) = 0;
 };
 

@@ -28,10 +28,9 @@ class PickBoxBase : public HelpComboBox {
   PickBoxBase(platform::ui::Dialog& parent, int id, int capacity, ColorPair colors)
       : HelpComboBox(parent, id, capacity), colors_(colors) {}
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override {
-    if (message == kGetCellColors) return platform::ui::pointerResult(colors_);
-    return HelpComboBox::message(message, wParam, lParam);
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override {
+    if (message.number() == kGetCellColors) return platform::ui::pointerResult(colors_);
+    return HelpComboBox::userMessage(message);
   }
 
  private:

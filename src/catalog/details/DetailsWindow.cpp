@@ -230,7 +230,7 @@ void DetailsWindow::openWindowMenu() {
   const std::optional<Rect> box = itemRect(detailId::windowMenuBox);
   const Point anchor = box ? Point{box->left, box->bottom} : clientToScreen({0, 0});
   const int chosen = runWindowMenu(*this, anchor, session_->canPaste() ? PasteItem::Enabled : PasteItem::Grayed);
-  if (chosen != 0) send(WM_SYSCOMMAND, static_cast<WParam>(chosen));
+  if (chosen != 0) send(WM_SYSCOMMAND, chosen);
 }
 
 void DetailsWindow::copyRecord() { (void)session_->copyRecord(readForm()); }
@@ -239,51 +239,48 @@ void DetailsWindow::pasteRecord() {
   if (session_->canPaste() && ask(pasteQuestion())) show(session_->pasteRecord());
 }
 
-Result DetailsWindow::message(Message message, WParam wParam, LParam lParam) {
-  if (message == shadeColorMessage()) {
-    ColorRequest& request = ColorRequest::from(lParam);
-    const bool page = request.controlId == detailId::leftPage || request.controlId == detailId::rightPage;
-    return answerBookShade(request, colors_, page, BackgroundMode::Opaque);
-  }
-  switch (message) {
-    case WM_CTLCOLOR:
-      return answerColorRequest(ColorRequest::from(lParam));
-    case WM_RBUTTONDOWN:
-      showHelpDialog(*this, kWindowHelp);
-      return 0;
-    case kDetailsOnMatch:
-      if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) {
-        fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(open_.search().charPos,
-                                                                           static_cast<int>(matchText_->size()));
-      }
-      matchText_.reset();
-      matchField_ = -1;
-      return 0;
-    case WM_SYSCOMMAND: {
-      const Result result = Dialog::message(message, wParam, lParam);
-      if (wParam == kOpenWindowMenu) openWindowMenu();
-      else if (wParam == detailId::copyRecord) copyRecord();
-      else if (wParam == detailId::pasteRecord) pasteRecord();
-      return result;
-    }
-    case WM_SYSKEYDOWN:
-      // Alt+Space while no control has the focus.
-      if (wParam == VK_SPACE) {
-        post(WM_SYSCOMMAND, kOpenWindowMenu);
-        return 0;
-      }
-      return Dialog::message(message, wParam, lParam);
-    default:
-      return Dialog::message(message, wParam, lParam);
-  }
+bool DetailsWindow::shadeColorEvent(ColorEvent& event) {
+  const int id = event.request.controlId;
+  answerBookShade(event.request, colors_, id == detailId::leftPage || id == detailId::rightPage, BackgroundMode::Opaque);
+  return true;
 }
 
-Result DetailsWindow::answerColorRequest(ColorRequest& request) {
+bool DetailsWindow::colorEvent(ColorEvent& event) {
+  ColorRequest& request = event.request;
   // The drop-down lists open on the page colour.
   if (request.kind != ColorKind::ListBox) return answerBookColors(request, colors_);
   request.setColors(request.textColor, colors_.pages, request.backgroundMode);
   request.brush = Brush::solid(colors_.pages);
-  return 1;
+  return true;
+}
+
+void DetailsWindow::mouseDownEvent(const MouseEvent& event) {
+  if (event.button == MouseButton::Right) showHelpDialog(*this, kWindowHelp);
+  else Dialog::mouseDownEvent(event);
+}
+
+Result DetailsWindow::userMessage(const UserMessage& message) {
+  if (message.number() != kDetailsOnMatch) return Dialog::userMessage(message);
+  if (matchText_ && matchField_ >= 0 && matchField_ < kFieldCount) {
+    fieldControls_[static_cast<std::size_t>(matchField_)].selectRange(open_.search().charPos,
+                                                                        static_cast<int>(matchText_->size()));
+  }
+  matchText_.reset();
+  matchField_ = -1;
+  return 0;
+}
+
+void DetailsWindow::systemCommandEvent(const SystemCommandEvent& event) {
+  Dialog::systemCommandEvent(event);
+  if (event.command == kOpenWindowMenu) openWindowMenu();
+  else if (event.command == detailId::copyRecord) copyRecord();
+  else if (event.command == detailId::pasteRecord) pasteRecord();
+}
+
+void DetailsWindow::keyDownEvent(const KeyEvent& event) {
+  // Alt+Space while no control has the focus.
+  if (event.alt && event.key == VK_SPACE) post(WM_SYSCOMMAND, kOpenWindowMenu);
+  else Dialog::keyDownEvent(event);
 }
 
 bool DetailsWindow::ask(const Question& question) { return askQuestion(this, question); }

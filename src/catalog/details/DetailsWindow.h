@@ -44,8 +44,12 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
 
   void setUp() override;
   void command(int id) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  bool shadeColorEvent(platform::ui::ColorEvent& event) override;
+  bool colorEvent(platform::ui::ColorEvent& event) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
+  void systemCommandEvent(const platform::ui::SystemCommandEvent& event) override;
+  void keyDownEvent(const platform::ui::KeyEvent& event) override;
 
   const DetailsSession& session() const { return *session_; }
 
@@ -74,8 +78,6 @@ class DetailsWindow : public platform::ui::Dialog, private DetailsView {
   void copyRecord();
   void pasteRecord();
   void printShownRecord();
-
-  platform::ui::Result answerColorRequest(platform::ui::ColorRequest& request);
 
   std::vector<std::unique_ptr<platform::ui::Control>> controls_;
   std::vector<FieldControl> fieldControls_;

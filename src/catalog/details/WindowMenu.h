@@ -12,7 +12,7 @@
 namespace catalog {
 
 // The WM_SYSCOMMAND that Alt+Space sends: open the window menu.
-inline constexpr platform::ui::WParam kOpenWindowMenu = 0xF100;
+inline constexpr unsigned kOpenWindowMenu = 0xF100;
 
 enum class PasteItem { Grayed, Enabled };
 
@@ -27,13 +27,9 @@ class WithWindowMenuKey : public ControlClass {
  public:
   using ControlClass::ControlClass;
 
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override {
-    if (message == platform::ui::WM_SYSKEYDOWN && wParam == platform::ui::VK_SPACE) {
-      this->dialog().post(platform::ui::WM_SYSCOMMAND, kOpenWindowMenu);
-      return 0;
-    }
-    return ControlClass::message(message, wParam, lParam);
+  void keyDownEvent(const platform::ui::KeyEvent& event) override {
+    if (event.alt && event.key == platform::ui::VK_SPACE) this->dialog().post(platform::ui::WM_SYSCOMMAND, kOpenWindowMenu);
+    else ControlClass::keyDownEvent(event);
   }
 };
 

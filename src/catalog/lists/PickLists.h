@@ -9,15 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/data/RecordField.h"
 #include "catalog/lists/ListKind.h"
 #include "catalog/lists/SortedTextList.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Notice.h"
 
 namespace catalog {
-
-// The value that stands for an empty field; every list holds it.
-inline constexpr std::string_view kUnknownValue = "Unknown";
 
 // Whether the end of the run may write the list's file.
 enum class ListFileSave {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/report/PrintOptionsDialog.h"
 #include "catalog/report/ReportBuild.h"
 #include "catalog/report/ReportFile.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintPreview.h"
+#include "platform/ui/ProgressBox.h"
 #include "platform/ui/Printer.h"
 
 namespace catalog {
@@ -37,8 +39,18 @@ bool acceptReportFile(platform::ui::Window& window, const std::string& name, con
 }
 
 void writeTextFile(platform::ui::Window& window, const std::string& name, const ReportPrintout& report) {
-  const auto produce = [&](platform::ByteSink& sink) { return report.writeText(sink); };
-  if (writeReportFile(name, produce) != ReportFileResult::Written) {
+  ReportTextResult result = ReportTextResult::Failed;
+  bool written = false;
+  {
+    platform::ui::ProgressBox progress(&window, "Report", "Writing the report ...");
+    const auto produce = [&](platform::ByteSink& sink) {
+      result = report.writeText(sink, progress);
+      return result == ReportTextResult::Written;
+    };
+    written = writeReportFile(name, produce) == ReportFileResult::Written;
+  }
+  // A cancelled report leaves no file and needs no word.
+  if (!written && result != ReportTextResult::Cancelled) {
     platform::ui::messageBox(&window, kReportFileFailedText, "ERROR", MB_OK | MB_ICONINFORMATION);
   }
 }

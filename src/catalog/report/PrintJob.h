@@ -45,9 +45,7 @@ void printRecord(platform::ui::Window& window, CatalogSession& open, const Recor
 void sendReport(platform::ui::Window& owner, platform::ui::Printer& printer, ReportPrintout& report,
                 const std::string& dataFile);
 
-// The texts a file target can show.
-inline constexpr const char* kOwnFileText =
-    "This file belongs to the catalogue and cannot hold a report. Please choose another name.";
+// The question a file target that exists asks first.
 inline constexpr const char* kReplaceFileText = "The file already exists. Do you want to replace it?";
 
 }  // namespace catalog

@@ -1,24 +1,15 @@
-// Writing a report to a text file the user named: never over one of the program's own files,
-// and through a temporary file renamed into place, so a failure leaves no partial report and
-// an earlier file of that name as it was.
+// Writing a report to a text file the user named (never one of the program's own files,
+// ProgramFiles.h): through a temporary file renamed into place, so a failure leaves no
+// partial report and an earlier file of that name as it was.
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 
 #include "platform/base/ByteWriter.h"
 #include "platform/base/FileSystem.h"
 
 namespace catalog {
-
-// The files the program keeps in the working directory besides the open data file and
-// its backup: pick lists, colours, colour and report templates.
-std::span<const char* const> programFileNames();
-
-// True when `name` is the data file `dataFile`, its backup or one of programFileNames(),
-// however either is spelled (relative, absolute, through symbolic links).
-bool isProgramFile(const std::string& name, const std::string& dataFile);
 
 enum class ReportFileResult { Written, Failed };
 

@@ -25,8 +25,8 @@ class ReportPrintout : public platform::ui::Printout {
 
   bool setPrintParams(platform::ui::DeviceContext& dc) override;
   std::string failureText() const override { return kFontTooLargeText; }
-  // The same report as a text file; false when the sink failed.
-  [[nodiscard]] virtual bool writeText(platform::ByteSink& sink) const = 0;
+  // The same report as a text file, telling `progress` how far it got.
+  [[nodiscard]] virtual ReportTextResult writeText(platform::ByteSink& sink, platform::Progress& progress) const = 0;
 
  protected:
   // The height of one line in the report font, as measured on the device.
@@ -51,7 +51,9 @@ class RowsPrintout final : public ReportPrintout {
   bool hasNextPage(int page) override;
   int pageCount() override { return pages_ ? pages_->pageCount() : 0; }
   void printPage(int page, platform::ui::DeviceContext& dc) override;
-  bool writeText(platform::ByteSink& sink) const override { return writeRowsText(*body_, sink); }
+  ReportTextResult writeText(platform::ByteSink& sink, platform::Progress& progress) const override {
+    return writeRowsText(*body_, sink, progress);
+  }
 
  private:
   bool paginate(int linesPerPage) override;
@@ -66,7 +68,9 @@ class TablePrintout final : public ReportPrintout {
   bool hasNextPage(int page) override;
   int pageCount() override { return pages_ ? pages_->pageCount() : 0; }
   void printPage(int page, platform::ui::DeviceContext& dc) override;
-  bool writeText(platform::ByteSink& sink) const override { return writeTableText(*body_, sink); }
+  ReportTextResult writeText(platform::ByteSink& sink, platform::Progress& progress) const override {
+    return writeTableText(*body_, sink, progress);
+  }
 
  private:
   bool paginate(int linesPerPage) override;

@@ -64,7 +64,8 @@ std::optional<ReportTarget> chooseReportTarget(platform::ui::Window& owner) {
   if (!dialog.toFile()) return ReportTarget{TargetKind::Printer, {}};
   std::optional<std::string> name = platform::ui::saveFileDialog(&owner, "Save As", "*.*");
   if (!name || name->empty()) return std::nullopt;
-  return ReportTarget{TargetKind::File, std::move(*name)};
+  // The dialog offers every file, but a report is a text file when the name says nothing else.
+  return ReportTarget{TargetKind::File, platform::ui::withExtension(std::move(*name), ".txt")};
 }
 
 }  // namespace catalog

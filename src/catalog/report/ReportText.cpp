@@ -27,35 +27,49 @@ void writeCell(std::string_view text, int width, platform::ByteWriter& writer) {
 
 void endLine(platform::ByteWriter& writer) { writer.bytes("\r\n"); }
 
+// How many units (rows, or the lines of a record) go between two reports of progress.
+constexpr std::size_t kUnitsPerProgressStep = 256;
+
+// False when `progress` asks to stop after `done` of `total` units.
+bool goOn(std::size_t done, std::size_t total, platform::Progress& progress) {
+  return done % kUnitsPerProgressStep != 0 || progress.advance(done, total);
+}
+
+ReportTextResult finish(platform::ByteWriter& writer) {
+  return writer.flush() ? ReportTextResult::Written : ReportTextResult::Failed;
+}
+
 }  // namespace
 
-bool writeRowsText(const RowsBody& body, platform::ByteSink& sink) {
+ReportTextResult writeRowsText(const RowsBody& body, platform::ByteSink& sink, platform::Progress& progress) {
   platform::ByteWriter writer(sink);
   std::vector<std::string> lines;
   for (std::size_t unit = 0; unit < body.unitCount() && writer.ok(); ++unit) {
+    if (!goOn(unit, body.unitCount(), progress)) return ReportTextResult::Cancelled;
     body.linesOf(unit, lines);
     for (const std::string& line : lines) {
       writePrintable(line, writer);
       endLine(writer);
     }
   }
-  return writer.flush();
+  return finish(writer);
 }
 
-bool writeTableText(const TableBody& body, platform::ByteSink& sink) {
+ReportTextResult writeTableText(const TableBody& body, platform::ByteSink& sink, platform::Progress& progress) {
   platform::ByteWriter writer(sink);
   const ReportColumns& columns = body.columns();
   for (const ReportColumn& column : columns) writeCell(column.heading, column.charWidth, writer);
   endLine(writer);
   std::vector<std::string> cells;
   for (std::size_t row = 0; row < body.rowCount() && writer.ok(); ++row) {
+    if (!goOn(row, body.rowCount(), progress)) return ReportTextResult::Cancelled;
     body.cellsOf(row, cells);
     for (std::size_t i = 0; i < cells.size(); ++i) {
       writeCell(cells[i], i < columns.size() ? columns[i].charWidth : 0, writer);
     }
     endLine(writer);
   }
-  return writer.flush();
+  return finish(writer);
 }
 
 }  // namespace catalog

@@ -6,11 +6,17 @@
 
 #include "catalog/report/ReportBody.h"
 #include "platform/base/ByteWriter.h"
+#include "platform/base/Progress.h"
 
 namespace catalog {
 
-// Both stream the body unit by unit; false when the sink failed.
-[[nodiscard]] bool writeRowsText(const RowsBody& body, platform::ByteSink& sink);
-[[nodiscard]] bool writeTableText(const TableBody& body, platform::ByteSink& sink);
+enum class ReportTextResult { Written, Cancelled, Failed };
+
+// Both stream the body unit by unit, telling `progress` how far they got: Cancelled when
+// it asked to stop, Failed when the sink failed.
+[[nodiscard]] ReportTextResult writeRowsText(const RowsBody& body, platform::ByteSink& sink,
+                                             platform::Progress& progress);
+[[nodiscard]] ReportTextResult writeTableText(const TableBody& body, platform::ByteSink& sink,
+                                              platform::Progress& progress);
 
 }  // namespace catalog

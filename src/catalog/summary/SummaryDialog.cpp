@@ -76,17 +76,8 @@ const DialogTemplate& summaryDialog() { return kTemplate; }
 
 SummaryColumn::SummaryColumn(Dialog& parent, int id) : Edit(parent, id) {}
 
-Result SummaryColumn::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-      return 0;
-    default:
-      return Edit::message(message, wParam, lParam);
-  }
-}
+void SummaryColumn::mouseDownEvent(const MouseEvent&) {}
+void SummaryColumn::doubleClickEvent(const MouseEvent&) {}
 
 SummaryDialog::SummaryDialog(Window& contents, const CatalogSession& open)
     : Dialog(&contents, kTemplate),
@@ -187,33 +178,31 @@ void SummaryDialog::controlNotified(int id, int code) {
   if (id == summaryId::percents && code == EN_VSCROLL && !filling_) keepColumnsLevel();
 }
 
-Result SummaryDialog::message(Message message, WParam wParam, LParam lParam) {
-  if (message == releaseChartMessage()) {
-    closedChart_.reset();
-    return 0;
-  }
-  switch (message) {
-    case WM_CLOSE:
-      // A modeless dialog: closing it destroys it (the window object stays with the contents window).
-      close();
-      return 0;
-    case WM_PARENTNOTIFY:
-      if (wParam == WM_DESTROY && chart_ && parentNotifyWindow(lParam) == chart_.get()) {
-        closedChart_ = std::move(chart_);
-        post(releaseChartMessage());
-        if (exists()) show();
-      }
-      return 0;
-    case WM_DESTROY:
-      closesFirst_.reset();
-      if (chart_) chart_->send(WM_CLOSE);
-      list_ = {};
-      parent()->enable();
-      parent()->setFocus();
-      return Dialog::message(message, wParam, lParam);
-    default:
-      return Dialog::message(message, wParam, lParam);
-  }
+Result SummaryDialog::userMessage(const UserMessage& message) {
+  if (message.number() != releaseChartMessage()) return Dialog::userMessage(message);
+  closedChart_.reset();
+  return 0;
+}
+
+void SummaryDialog::closeEvent(const CloseEvent&) {
+  // A modeless dialog: closing it destroys it (the window object stays with the contents window).
+  close();
+}
+
+void SummaryDialog::parentNotifyEvent(const ParentNotifyEvent& event) {
+  if (!chart_ || &event.child != chart_.get()) return;
+  closedChart_ = std::move(chart_);
+  post(releaseChartMessage());
+  if (exists()) show();
+}
+
+void SummaryDialog::destroyEvent(const DestroyEvent& event) {
+  closesFirst_.reset();
+  if (chart_) chart_->send(WM_CLOSE);
+  list_ = {};
+  parent()->enable();
+  parent()->setFocus();
+  Dialog::destroyEvent(event);
 }
 
 }  // namespace catalog

@@ -35,8 +35,8 @@ const platform::ui::DialogTemplate& summaryDialog();
 class SummaryColumn : public platform::ui::Edit {
  public:
   SummaryColumn(platform::ui::Dialog& parent, int id);
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  void mouseDownEvent(const platform::ui::MouseEvent& event) override;
+  void doubleClickEvent(const platform::ui::MouseEvent& event) override;
 };
 
 class SummaryDialog : public platform::ui::Dialog {
@@ -57,8 +57,10 @@ class SummaryDialog : public platform::ui::Dialog {
   void setUp() override;
   void command(int id) override;
   void controlNotified(int id, int code) override;
-  platform::ui::Result message(platform::ui::Message message, platform::ui::WParam wParam,
-                               platform::ui::LParam lParam) override;
+  platform::ui::Result userMessage(const platform::ui::UserMessage& message) override;
+  void closeEvent(const platform::ui::CloseEvent& event) override;
+  void parentNotifyEvent(const platform::ui::ParentNotifyEvent& event) override;
+  void destroyEvent(const platform::ui::DestroyEvent& event) override;
 
  private:
   void count(RecordField field);

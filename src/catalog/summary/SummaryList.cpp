@@ -18,7 +18,7 @@ SummaryList countSummary(const CatalogFile& catalog, RecordField field) {
     const LetterCollection& records = catalog.letter(letter);
     for (int i = 0; i < records.count(); ++i) {
       const std::string_view value = records.at(i).field(field);
-      ++counts[value.empty() ? kUnknownName : value];
+      ++counts[value.empty() ? kUnknownValue : value];
       ++total;
     }
   }

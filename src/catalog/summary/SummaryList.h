@@ -15,8 +15,6 @@
 
 namespace catalog {
 
-// The name that stands for an empty field.
-inline constexpr std::string_view kUnknownName = "Unknown";
 // The ellipsis in Windows-1252: a name cut short ends in it.
 inline constexpr const char* kEllipsis = "\x85";
 // How many characters of a value a summary line shows.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/SpecialFileText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace catalog {
@@ -49,6 +50,14 @@ constexpr platform::ui::DialogTemplate kLoadTemplate{
 };
 
 constexpr unsigned kErrorFlags = platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION;
+
+// Reads `file`; false, after saying so, when its name holds no regular file.
+bool readTemplates(TemplateFile& file, TemplateList& list) {
+  list = file.read();
+  if (!file.notARegularFile()) return true;
+  platform::ui::messageBox(nullptr, platform::notARegularFileText("", file.fileName()), "ERROR", kErrorFlags);
+  return false;
+}
 
 }  // namespace
 
@@ -120,7 +129,8 @@ bool saveTemplate(platform::ui::Window& parent, TemplateFile& file, std::string_
                   std::vector<std::uint8_t> body) {
   SaveTemplateDialog ask(parent);
   if (ask.execute() != IDOK || ask.name().empty()) return false;
-  TemplateList list = file.read();
+  TemplateList list;
+  if (!readTemplates(file, list)) return false;
   if (const int existing = list.indexOf(ask.name()); existing >= 0) {
     if (platform::ui::messageBox(&parent, replaceQuestion, "Question",
                                  platform::ui::MB_YESNO | platform::ui::MB_ICONQUESTION) != IDYES)
@@ -136,7 +146,8 @@ bool saveTemplate(platform::ui::Window& parent, TemplateFile& file, std::string_
 }
 
 std::optional<StoredTemplate> loadTemplate(platform::ui::Window& parent, TemplateFile& file) {
-  TemplateList list = file.read();
+  TemplateList list;
+  if (!readTemplates(file, list)) return std::nullopt;
   LoadTemplateDialog dialog(parent, file, list);
   if (dialog.execute() != IDOK || dialog.chosen() < 0 || dialog.chosen() >= list.count()) return std::nullopt;
   return list[dialog.chosen()];

@@ -9,6 +9,7 @@ TemplateFile::TemplateFile(std::string fileName, TemplateFormat format, platform
 
 TemplateList TemplateFile::read() {
   const auto bytes = fs_->readAll(fileName_);
+  notARegularFile_ = !bytes && fs_->isSpecialFile(fileName_);
   if (!bytes) {
     keepBeforeWrite_ = fs_->exists(fileName_);
     return TemplateList();
@@ -19,6 +20,7 @@ TemplateList TemplateFile::read() {
 }
 
 bool TemplateFile::write(const TemplateList& list) {
+  if (notARegularFile_) return false;
   if (keepBeforeWrite_) {
     if (platform::keepAside(fileName_, *fs_).empty()) return false;
     keepBeforeWrite_ = false;

@@ -21,8 +21,12 @@ class TemplateFile {
   // The templates of the file: none when it is missing or cannot be read, those read whole
   // before the damage of a damaged one.
   TemplateList read();
+  // True when the last read found something other than a regular file under the name
+  // (a FIFO, a folder): it is neither read nor written over.
+  bool notARegularFile() const { return notARegularFile_; }
   // Replaces the file by `list`. False when it could not be written, or when the file read
-  // before could not be read and could not be kept aside either (it is left alone then).
+  // before could not be read and could not be kept aside either, or is no regular file
+  // (it is left alone then).
   [[nodiscard]] bool write(const TemplateList& list);
 
  private:
@@ -30,6 +34,7 @@ class TemplateFile {
   TemplateFormat format_;
   platform::FileSystem* fs_;
   bool keepBeforeWrite_ = false;  // the last read found a file it could not use wholly
+  bool notARegularFile_ = false;
 };
 
 }  // namespace catalog

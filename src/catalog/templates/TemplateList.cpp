@@ -76,10 +76,14 @@ DecodedTemplateFile decodeTemplateFile(std::span<const std::uint8_t> bytes, cons
       decoded.error = TemplateFileError::NameTooLong;
       return decoded;
     }
-    (void)decoded.list.insert({std::string(name), std::vector<std::uint8_t>(body.begin(), body.end())});
+    if (!decoded.list.insert({std::string(name), std::vector<std::uint8_t>(body.begin(), body.end())}) &&
+        decoded.error == TemplateFileError::None)
+      decoded.error = TemplateFileError::DuplicateName;
   }
   (void)reader.u8();  // the duplicates byte: names never repeat
   if (!reader.ok()) decoded.error = TemplateFileError::Truncated;
+  else if (reader.remaining() > 0 && decoded.error == TemplateFileError::None)
+    decoded.error = TemplateFileError::CountMismatch;
   return decoded;
 }
 

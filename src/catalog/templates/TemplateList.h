@@ -67,6 +67,8 @@ enum class TemplateFileError {
   CountOutOfRange,  // a negative count
   BadTypeTag,       // a template does not carry the kind's type tag
   NameTooLong,      // a name longer than kTemplateNameCapacity
+  DuplicateName,    // a name equal to an earlier one (case folded); the later is not listed
+  CountMismatch,    // bytes follow the duplicates byte: the count is short of what the file holds
 };
 
 struct DecodedTemplateFile {
@@ -74,9 +76,9 @@ struct DecodedTemplateFile {
   TemplateFileError error = TemplateFileError::None;
 };
 
-// The list `bytes` hold. On damage the list keeps every template read whole before it and
-// `error` says what was wrong; a name that repeats another (case folded) keeps the first.
-// Bytes after the duplicates byte are ignored.
+// The list `bytes` hold, sorted by name whatever order the file has them in. On damage
+// the list keeps every template read whole before it and `error` says what was wrong; a
+// name that repeats another (case folded) keeps the first, and the reading goes on.
 [[nodiscard]] DecodedTemplateFile decodeTemplateFile(std::span<const std::uint8_t> bytes, const TemplateFormat& format);
 
 // Writes `list` in its stored form.

@@ -1,8 +1,9 @@
 // Which encoding a text file to import is in, and the conversion of UTF-8 text to the
-// catalogue's Windows-1252, a piece at a time. A file is UTF-8 when it starts with the
-// byte-order mark, or when it is valid UTF-8 and holds at least one multi-byte sequence
-// (plain ASCII reads the same either way). The export writes the UTF-8 form, with the
-// mark, only for text that would otherwise be taken for UTF-8 (see TextExport.h).
+// catalogue's Windows-1252, a piece at a time, both on platform/base's one UTF-8 decoder.
+// A file is UTF-8 when it starts with the byte-order mark, or when it is valid UTF-8 and
+// holds at least one multi-byte sequence (plain ASCII reads the same either way). The
+// export writes the UTF-8 form, with the mark, only for text that would otherwise be
+// taken for UTF-8 (see TextExport.h).
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/Utf8Decoder.h"
 
 namespace catalog {
 
@@ -20,19 +23,17 @@ class Utf8Scan {
  public:
   void feed(std::span<const std::uint8_t> bytes);
   // Valid to the end (no sequence left open) and at least one multi-byte sequence.
-  bool looksLikeUtf8() const { return valid_ && pending_ == 0 && multiByte_; }
+  bool looksLikeUtf8() const { return valid_ && !decoder_.inSequence() && multiByte_; }
   bool valid() const { return valid_; }
 
  private:
+  platform::Utf8Decoder decoder_;
   bool valid_ = true;
   bool multiByte_ = false;
-  int pending_ = 0;           // continuation bytes still due
-  std::uint8_t lowest_ = 0x80;  // bounds of the next continuation byte (overlong, surrogates)
-  std::uint8_t highest_ = 0xBF;
 };
 
-// UTF-8 to Windows-1252, a piece at a time. Characters the code page lacks, and malformed
-// sequences, become '?' and their positions in the output are noted.
+// UTF-8 to Windows-1252, a piece at a time. Characters the code page lacks, and each
+// malformed part of the input, become '?' and their positions in the output are noted.
 class Utf8To1252 {
  public:
   struct Output {
@@ -49,15 +50,7 @@ class Utf8To1252 {
   void finish(Output& out);
 
  private:
-  void emit(char32_t codePoint, Output& out);
-  void replace(Output& out);
-  char32_t codePoint_ = 0;
-  int pending_ = 0;
-  std::uint8_t lowest_ = 0x80;
-  std::uint8_t highest_ = 0xBF;
+  platform::Utf8Decoder decoder_;
 };
-
-// The Windows-1252 byte for a code point, or -1 when the code page has none.
-int byteOf1252(char32_t codePoint);
 
 }  // namespace catalog

@@ -1,6 +1,7 @@
 #include "catalog/textio/TextExport.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -46,16 +47,13 @@ class LineWriter {
   // Writes the line of `record` at `out`, which has room for mostBytes(); returns its end.
   // Adds the fields written other than they are held to `changedFields`.
   char* write(const CatalogRecord& record, char* out, std::size_t& changedFields) const {
-    const std::string_view stored = record.storedFields();
-    std::size_t at = 0;
+    // A field the record does not hold is written empty.
+    std::array<std::string_view, kFieldCount> texts{};
+    record.forEachField([&texts](int field, std::string_view text) {
+      if (field < kFieldCount) texts[static_cast<std::size_t>(field)] = text;
+    });
     for (int field = 0; field < kFieldCount; ++field) {
-      std::string_view text;
-      if (field < record.fieldCount()) {
-        const auto length = static_cast<std::size_t>(static_cast<std::uint8_t>(stored[at]) |
-                                                     (static_cast<std::uint8_t>(stored[at + 1]) << 8));
-        text = stored.substr(at + 2, length);
-        at += 2 + length;
-      }
+      const std::string_view text = texts[static_cast<std::size_t>(field)];
       if (!included_[static_cast<std::size_t>(field)]) continue;
       if (delimiter_ != 0) *out++ = delimiter_;
       bool changed = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalog/lists/PickLists.h"
+#include "catalog/data/RecordField.h"
 
 namespace catalog {
 namespace {

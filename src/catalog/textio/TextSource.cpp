@@ -1,10 +1,11 @@
 #include "catalog/textio/TextSource.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/base/FileSystem.h"
 
 namespace catalog {
 namespace {
@@ -34,15 +35,14 @@ class FileTextSource final : public TextSource {
 }  // namespace
 
 std::unique_ptr<TextSource> openTextFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = platform::openRegularFile(path);
   if (fd < 0) return nullptr;
   struct stat info {};
-  // A directory opens but cannot be read as text.
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
     ::close(fd);
     return nullptr;
   }
-  return std::make_unique<FileTextSource>(fd, S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0);
+  return std::make_unique<FileTextSource>(fd, static_cast<std::uint64_t>(info.st_size));
 }
 
 }  // namespace catalog

@@ -22,7 +22,8 @@ class TextSource {
   virtual std::uint64_t size() const = 0;
 };
 
-// The file `path` opened for reading, or null when it cannot be opened.
+// The regular file `path` opened for reading, or null when it cannot be opened or is no
+// regular file (a FIFO is refused at once, never waited on).
 std::unique_ptr<TextSource> openTextFile(const std::string& path);
 
 }  // namespace catalog

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/textio/ExportImportDialog.h"
 #include "catalog/textio/ImportPreviewDialog.h"
 #include "catalog/textio/LeftOverLines.h"
@@ -9,6 +10,7 @@
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/SpecialFileText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressBox.h"
@@ -30,6 +32,10 @@ void fail(Window& owner, const char* text) { messageBox(&owner, text, "Error", M
 
 bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
                    Window& owner) {
+  if (isProgramFile(fileName, catalog.fileName())) {
+    messageBox(&owner, kOwnFileText, "ERROR", MB_OK | MB_ICONSTOP);
+    return false;
+  }
   if (platform::FileSystem::host().exists(fileName) &&
       messageBox(nullptr, "File Exists. Overwrite?", "Warning", MB_YESNO | MB_ICONINFORMATION) != IDYES)
     return false;
@@ -90,7 +96,10 @@ bool importCatalog(const std::string& fileName, CatalogSession& open, const Text
                    Window& owner, const std::function<void()>& recordsAdded) {
   std::unique_ptr<TextSource> source = openTextFile(fileName);
   if (!source) {
-    fail(owner, "Import Failed! Text file in the wrong format.");
+    if (platform::FileSystem::host().isSpecialFile(fileName))
+      fail(owner, platform::notARegularFileText("Import Failed! ", fileName).c_str());
+    else
+      fail(owner, "Import Failed! Text file in the wrong format.");
     return false;
   }
   ColumnPlan plan = positionalPlan(options);

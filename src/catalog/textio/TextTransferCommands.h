@@ -23,9 +23,10 @@ void exportCommand(platform::ui::Window& owner, CatalogSession& open);
 // Options (kept by the session), then "Import From File", then importCatalog.
 void importCommand(platform::ui::Window& owner, CatalogSession& open, const std::function<void()>& recordsAdded);
 
-// Writes the catalogue's records to `fileName` after asking before replacing a file. True
-// when the file was written (and "Export Completed." shown); false when the user declined
-// or cancelled, or the file could not be written (an error box said so).
+// Writes the catalogue's records to `fileName` after asking before replacing a file; one
+// of the program's own files is refused (ProgramFiles.h). True when the file was written
+// (and "Export Completed." shown); false when the user declined or cancelled, or the file
+// was refused or could not be written (an error box said so).
 bool exportCatalog(const std::string& fileName, const CatalogFile& catalog, const TextTransferOptions& options,
                    platform::ui::Window& owner);
 

@@ -1,5 +1,7 @@
 #include "catalog/textio/TextTransferMessages.h"
 
+#include "catalog/data/LetterCollection.h"
+
 namespace catalog {
 
 std::string countOf(std::size_t n, const char* one, const char* many) {
@@ -21,7 +23,8 @@ std::string importCompletedText(const ImportOutcome& outcome) {
     text += "\r" + countOf(outcome.changedFields, "field was", "fields were") +
             " changed: cut to length, control characters dropped or characters the catalogue cannot hold shown as \"?\".";
   if (outcome.notFiled > 0)
-    text += "\r" + countOf(outcome.notFiled, "record was", "records were") + " not added: their letter holds 16380 records.";
+    text += "\r" + countOf(outcome.notFiled, "record was", "records were") + " not added: their letter holds " +
+            std::to_string(LetterCollection::kMaxCount) + " records.";
   if (outcome.skipped > 0)
     text += "\r" + countOf(outcome.skipped, "line gave", "lines gave") + " no record: no title.";
   return text;

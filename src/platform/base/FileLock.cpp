@@ -63,12 +63,13 @@ bool isStale(const std::string& owner) {
   return startOf(pid) != start;
 }
 
+// The owner file's text: nothing when it is gone; empty, which names no process, when
+// something other than a regular file stands there (read without waiting, as every file is).
 std::optional<std::string> textOf(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  FileSystem& fs = FileSystem::host();
+  const std::optional<FileBytes> bytes = fs.readAll(file);
+  if (!bytes) return fs.isSpecialFile(file) ? std::optional<std::string>(std::string()) : std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 // Removes a stale owner file, unless another copy put a fresh one in its place meanwhile:

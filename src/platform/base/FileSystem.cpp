@@ -103,21 +103,16 @@ class HostFileSystem final : public FileSystem {
     return rc;
   }
   std::optional<FileBytes> readAll(const std::string& path) override {
-    int fd = -1;
-    {
-      const Anchored at(path);
-      if (at.error()) return std::nullopt;
-      fd = ::openat(at.dir(), at.name(), O_RDONLY | O_CLOEXEC);
-    }
+    const int fd = openRegularFile(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
       ::close(fd);
       return std::nullopt;
     }
     // Sized from the file so a regular file is read in one pass with one allocation; the
     // extra byte notices a file that grows while it is read.
-    FileBytes bytes(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    FileBytes bytes(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
       if (used == bytes.size()) bytes.resize(bytes.size() * 2);
@@ -133,6 +128,11 @@ class HostFileSystem final : public FileSystem {
     ::close(fd);
     bytes.resize(used);
     return bytes;
+  }
+  bool isSpecialFile(const std::string& path) override {
+    const Anchored at(path);
+    struct stat st {};
+    return !at.error() && ::fstatat(at.dir(), at.name(), &st, 0) == 0 && !S_ISREG(st.st_mode);
   }
   bool exists(const std::string& path) override {
     struct stat st {};
@@ -180,6 +180,30 @@ class HostFileSystem final : public FileSystem {
 
 int FileSystem::hold(const std::string&) { return -1; }
 void FileSystem::release(int) {}
+
+int openRegularFile(const std::string& path) {
+  int fd = -1;
+  {
+    const Anchored at(path);
+    if (at.error()) {
+      errno = at.error();
+      return -1;
+    }
+    // Without O_NONBLOCK a FIFO with no writer would hold the program in open().
+    fd = ::openat(at.dir(), at.name(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
 FileSystem& FileSystem::host() {
   static HostFileSystem fs;

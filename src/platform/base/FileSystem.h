@@ -73,8 +73,12 @@ class FileSystem {
   virtual int remove(const std::string& path) = 0;
   // Makes renames in a directory durable; best effort.
   virtual int syncDirectory(const std::string& directory) = 0;
-  // The whole content of a file, or nothing when it cannot be opened or read.
+  // The whole content of a regular file (or a symbolic link to one), or nothing when it
+  // cannot be opened or read. Never waits: a FIFO, a device or a folder gives nothing at once.
   virtual std::optional<FileBytes> readAll(const std::string& path) = 0;
+  // True when something is at `path` (symbolic links followed) that is no regular file:
+  // a folder, a FIFO, a device or a socket.
+  virtual bool isSpecialFile(const std::string& path) = 0;
   virtual bool exists(const std::string& path) = 0;
   // The attributes of the file `path` names itself (a symbolic link is not followed).
   virtual int attributesOf(const std::string& path, FileAttributes& attributes) = 0;
@@ -93,6 +97,10 @@ class FileSystem {
   // name can be made in any directory that can be opened, however long its full path.
   static FileSystem& host();
 };
+
+// Opens `path` for reading without waiting for a writer, as readAll does: the descriptor,
+// or -1 with errno set; a name that is no regular file fails with EINVAL (EISDIR for a folder).
+int openRegularFile(const std::string& path);
 
 // The directory part of a path ("." for a bare name).
 std::string directoryOf(const std::string& path);

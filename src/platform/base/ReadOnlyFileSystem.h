@@ -21,6 +21,7 @@ class ReadOnlyFileSystem final : public FileSystem {
   int remove(const std::string& path) override;
   int syncDirectory(const std::string& directory) override;
   std::optional<FileBytes> readAll(const std::string& path) override { return reads_.readAll(path); }
+  bool isSpecialFile(const std::string& path) override { return reads_.isSpecialFile(path); }
   bool exists(const std::string& path) override { return reads_.exists(path); }
   int attributesOf(const std::string& path, FileAttributes& attributes) override {
     return reads_.attributesOf(path, attributes);

@@ -121,8 +121,9 @@ SaveResult replaceFile(const std::string& path, Backup backup, const std::functi
   // backup only once the new file is in place: until then the old backup is untouched,
   // and a failure leaves nothing to undo.
   const std::string backupName = backupNameOf(file);
-  const bool wantBackup =
-      exists && (backup == Backup::Keep || (backup == Backup::KeepExisting && !fs.exists(backupName)));
+  // A FIFO or device in the file's place holds no content to keep.
+  const bool wantBackup = exists && !fs.isSpecialFile(file) &&
+                          (backup == Backup::Keep || (backup == Backup::KeepExisting && !fs.exists(backupName)));
   std::string previous;
   bool backupMade = true;
   if (wantBackup) {

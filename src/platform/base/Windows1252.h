@@ -12,11 +12,14 @@ namespace platform {
 // The Unicode code point a Windows-1252 byte stands for.
 char32_t codePointOf1252(unsigned char byte);
 
+// The Windows-1252 byte for a code point, or -1 when the code page has none.
+int byteOf1252(char32_t codePoint);
+
 // Windows-1252 bytes to UTF-8.
 std::string toUtf8(std::string_view cp1252);
 
-// UTF-8 to Windows-1252 bytes; characters the code page cannot hold become '?', and
-// malformed UTF-8 sequences become '?' too.
+// UTF-8 to Windows-1252 bytes (Utf8Decoder.h): a character the code page cannot hold
+// becomes '?', and so does each malformed part of the input, once.
 std::string fromUtf8(std::string_view utf8);
 
 }  // namespace platform

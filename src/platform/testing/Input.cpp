@@ -40,7 +40,7 @@ QWidget* landingWidget(QWidget* widget, QPoint& pos) {
 // at run time.
 QWidget* itemWidget(Window& dialog, int id) {
   auto* asDialog = dynamic_cast<platform::ui::Dialog*>(&dialog);
-  if (const platform::ui::detail::DialogItem* item = asDialog != nullptr ? asDialog->data().item(id) : nullptr)
+  if (const platform::ui::detail::DialogItem* item = asDialog != nullptr ? platform::ui::detail::dataOf(*asDialog).item(id) : nullptr)
     return item->widget;
   for (Window* child : dialog.children()) {
     if (child->id() == id && widgetOf(*child) != nullptr) return widgetOf(*child);

@@ -163,7 +163,7 @@ void UiDriver::dialogStarted(Dialog& dialog) {
   }
   expectation->met = true;
   // The script runs inside the dialog's own loop, as a user would act on it.
-  QTimer::singleShot(0, dialog.impl().relay.get(),
+  QTimer::singleShot(0, platform::ui::detail::implOf(dialog).relay.get(),
                      [this, &dialog, action = expectation->action, endId = expectation->endId,
                       signalCount = expectation->signalCount, name] {
                        activate(dialog);

@@ -11,12 +11,12 @@ Button::Button(Dialog& parent, int id) : Control(parent, id) {}
 Button::~Button() = default;
 
 bool Button::isPushed() const {
-  const detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
+  const detail::ButtonCore* core = detail::buttonCoreOf(detail::implOf(*this).routed);
   return core != nullptr && const_cast<detail::ButtonCore*>(core)->button().isDown();
 }
 
 bool Button::isDefault() const {
-  detail::ButtonCore* core = detail::buttonCoreOf(impl().routed);
+  detail::ButtonCore* core = detail::buttonCoreOf(detail::implOf(*this).routed);
   const auto* push = core != nullptr ? qobject_cast<const QPushButton*>(&core->button()) : nullptr;
   return push != nullptr && push->isDefault();
 }

@@ -4,12 +4,12 @@
 // "BWCC_CtlColor_Shade" instead) with LParam pointing to a ColorRequest. A handler that
 // answers fills in the colours and returns non-zero; a zero result keeps the defaults.
 //
-//   case WM_CTLCOLOR: {
-//     ColorRequest& request = ColorRequest::from(lParam);
-//     if (request.kind != ColorKind::Static) return defaultMessage(message, wParam, lParam);
+//   bool colorEvent(ColorEvent& event) override {
+//     ColorRequest& request = event.request;
+//     if (request.kind != ColorKind::Static) return Dialog::colorEvent(event);
 //     request.setColors(labelsText, labelsBack, BackgroundMode::Opaque);
 //     request.brush = Brush::solid(labelsBack);
-//     return 1;
+//     return true;
 //   }
 #pragma once
 

@@ -6,7 +6,7 @@
 namespace platform::ui {
 namespace {
 
-detail::ComboWidget* comboOf(const ComboBox& box) { return dynamic_cast<detail::ComboWidget*>(box.impl().routed); }
+detail::ComboWidget* comboOf(const ComboBox& box) { return dynamic_cast<detail::ComboWidget*>(detail::implOf(box).routed); }
 
 }  // namespace
 

@@ -12,18 +12,18 @@
 namespace platform::ui {
 
 void detail::ControlBinding::attach(Control& control, RoutedWidget& widget) {
-  control.impl().attach(widget, WidgetOwnership::Borrowed);
+  detail::implOf(control).attach(widget, WidgetOwnership::Borrowed);
   control.widgetAttached();
 }
 
 Control::Control(Dialog& parent, int id) : Window(&parent) {
-  impl().id = id;
-  detail::DialogData& data = parent.data();
+  detail::implOf(*this).id = id;
+  detail::DialogData& data = detail::dataOf(parent);
   data.controls.push_back(this);
   if (const detail::DialogItem* item = data.item(id)) {
     // The dialog exists already: bind now, set up once construction is complete.
-    impl().attach(*item->routed, detail::WidgetOwnership::Borrowed);
-    QTimer::singleShot(0, impl().relay.get(), [this] {
+    detail::implOf(*this).attach(*item->routed, detail::WidgetOwnership::Borrowed);
+    QTimer::singleShot(0, detail::implOf(*this).relay.get(), [this] {
       if (isAttached()) setUp();
     });
   }
@@ -31,10 +31,10 @@ Control::Control(Dialog& parent, int id) : Window(&parent) {
 
 Control::~Control() {
   if (parent() != nullptr) {
-    auto& controls = dialog().data().controls;
+    auto& controls = detail::dataOf(dialog()).controls;
     controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
   }
-  impl().detach();
+  detail::implOf(*this).detach();
 }
 
 Dialog& Control::dialog() const {
@@ -42,6 +42,6 @@ Dialog& Control::dialog() const {
   return *static_cast<Dialog*>(parent());
 }
 
-bool Control::isAttached() const { return impl().routed != nullptr; }
+bool Control::isAttached() const { return detail::implOf(*this).routed != nullptr; }
 
 }  // namespace platform::ui

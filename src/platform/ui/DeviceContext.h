@@ -5,6 +5,7 @@
 // PainterDeviceContext paints with Qt; RecordingDeviceContext (platform/testing) records.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -56,7 +57,15 @@ struct LogFont {
 static_assert(sizeof(LogFont) == 50, "LogFont must keep the 50-byte stored form");
 
 // A LogFont with the given face, height and weight, everything else at its default.
-LogFont makeLogFont(std::string_view faceName, int height, int weight = 400);
+inline LogFont makeLogFont(std::string_view faceName, int height, int weight = 400) {
+  LogFont font;
+  font.height = static_cast<std::int16_t>(height);
+  font.weight = static_cast<std::int16_t>(weight);
+  const std::size_t n = std::min(faceName.size(), sizeof font.faceName - 1);
+  faceName.copy(font.faceName, n);
+  font.faceName[n] = '\0';
+  return font;
+}
 
 enum class BackgroundMode { Transparent = 1, Opaque = 2 };
 

@@ -82,10 +82,10 @@ Dialog::Dialog(Window* parent, const DialogTemplate& dialogTemplate)
 }
 
 Dialog::~Dialog() {
-  impl().onWidgetGone = nullptr;
+  detail::implOf(*this).onWidgetGone = nullptr;
   if (data_->loop != nullptr) data_->loop->exit();
   // Control objects that outlive the dialog must not reach it any more.
-  for (Control* control : data_->controls) control->impl().detach();
+  for (Control* control : data_->controls) detail::implOf(*control).detach();
 }
 
 static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
@@ -112,9 +112,9 @@ static bool build(Dialog& dialog, detail::DialogData& data, Mode mode) {
     surface->setFixedSize(size);
     if (mode == Mode::Modal) surface->setWindowModality(Qt::ApplicationModal);
   }
-  dialog.impl().attach(*surface, detail::WidgetOwnership::Owned);
-  dialog.impl().onWidgetGone = [&data] { data.items.clear(); };
-  if (!dialog.impl().iconName.empty()) dialog.setIcon(dialog.impl().iconName);
+  detail::implOf(dialog).attach(*surface, detail::WidgetOwnership::Owned);
+  detail::implOf(dialog).onWidgetGone = [&data] { data.items.clear(); };
+  if (!detail::implOf(dialog).iconName.empty()) dialog.setIcon(detail::implOf(dialog).iconName);
 
   data.items.clear();
   for (const ControlTemplate& blueprint : t.controls) {
@@ -151,7 +151,7 @@ int Dialog::execute() {
   });
   if (!level.endRequested()) {
     show();
-    impl().routed->takeFocus();
+    detail::implOf(*this).routed->takeFocus();
     if (ModalInterceptor* interceptor = modalInterceptor()) interceptor->dialogStarted(*this);
   }
   if (!data_->ended) loop.exec(QEventLoop::DialogExec);
@@ -167,7 +167,7 @@ void Dialog::create() {
   data_->ended = false;
   if (!build(*this, *data_, Mode::Modeless)) return;
   if ((data_->dialogTemplate.style & dialogStyle::Visible) != 0) show();
-  impl().routed->takeFocus();
+  detail::implOf(*this).routed->takeFocus();
 }
 
 void Dialog::endDialog(int id) {

@@ -26,6 +26,7 @@ namespace platform::ui {
 class Control;
 namespace detail {
 struct DialogData;
+struct DialogAccess;
 }
 
 class Dialog : public Window {
@@ -70,8 +71,9 @@ class Dialog : public Window {
   // The id of the item with the focus, or 0.
   int focusedItem() const;
 
-  // The platform's dialog state; for platform/ui and platform/testing only.
-  detail::DialogData& data() const { return *data_; }
+  // The platform's dialog state, for platform/ui and platform/testing, which reach it
+  // through detail::DialogAccess (detail/DialogData.h).
+  detail::DialogData& data(Badge<detail::DialogAccess>) const { return *data_; }
 
  private:
   std::unique_ptr<detail::DialogData> data_;

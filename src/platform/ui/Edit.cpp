@@ -15,7 +15,7 @@ struct Edit::Settings {
 
 namespace {
 
-detail::EditCore* coreOf(const Edit& edit) { return detail::editCoreOf(edit.impl().routed); }
+detail::EditCore* coreOf(const Edit& edit) { return detail::editCoreOf(detail::implOf(edit).routed); }
 
 }  // namespace
 
@@ -35,14 +35,14 @@ void Edit::widgetAttached() {
 }
 
 void Edit::setLineTips(const std::vector<std::string>& tips) {
-  auto* edit = dynamic_cast<detail::TextEditWidget*>(impl().routed);
+  auto* edit = dynamic_cast<detail::TextEditWidget*>(detail::implOf(*this).routed);
   if (edit == nullptr) return;
   edit->lineTips.clear();
   for (const std::string& tip : tips) edit->lineTips.push_back(detail::toQt(tip));
 }
 
 std::string Edit::lineTip(int line) const {
-  const auto* edit = dynamic_cast<const detail::TextEditWidget*>(impl().routed);
+  const auto* edit = dynamic_cast<const detail::TextEditWidget*>(detail::implOf(*this).routed);
   if (edit == nullptr || line < 0 || line >= static_cast<int>(edit->lineTips.size())) return {};
   return detail::fromQt(edit->lineTips[static_cast<std::size_t>(line)]);
 }

@@ -26,9 +26,13 @@ struct FileDialogRequest {
 std::optional<std::string> openFileDialog(Window* owner, std::string_view pattern,
                                           std::string_view caption = "Open");
 
-// Asks for a file to write, matching `pattern`. An existing file is chosen without the
-// toolkit's own overwrite question: the caller asks its own. Nothing when the user
-// cancels or the program ends politely meanwhile.
+// Asks for a file to write, matching `pattern`. A name typed without an extension gets
+// the pattern's ("*.pdf" makes "report" "report.pdf"; "*.*" adds none). An existing file
+// is chosen without the toolkit's own overwrite question: the caller asks its own.
+// Nothing when the user cancels or the program ends politely meanwhile.
 std::optional<std::string> saveFileDialog(Window* owner, std::string_view caption, std::string_view pattern);
+
+// `name` with `extension` (".txt") added when its last component has none.
+std::string withExtension(std::string name, std::string_view extension);
 
 }  // namespace platform::ui

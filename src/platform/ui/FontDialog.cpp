@@ -33,7 +33,7 @@ LogFont logFontOf(const QFont& font, const LogFont& start) {
 std::optional<LogFont> chooseFontDialog(Window* owner, const LogFont& start) {
   if (programEnding()) return std::nullopt;
   if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->chooseFont(owner, start);
-  QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
+  QWidget* parent = owner != nullptr ? detail::implOf(*owner).topLevelWidget() : nullptr;
   QFontDialog dialog(detail::fontOf(start), parent);
   dialog.setWindowTitle(QStringLiteral("Font"));
   const ModalScope level([&dialog] { dialog.reject(); });

@@ -13,10 +13,10 @@ FrameWindow::~FrameWindow() = default;
 void FrameWindow::create() {
   const std::string text = caption();
   auto* widget = new detail::PlainWidget(nullptr, nullptr, detail::PlainKind::Frame);
-  impl().attach(*widget, detail::WidgetOwnership::Owned);
+  detail::implOf(*this).attach(*widget, detail::WidgetOwnership::Owned);
   detail::installFixedSizeWindows();
   setCaption(text);
-  if (!impl().iconName.empty()) setIcon(impl().iconName);
+  if (!detail::implOf(*this).iconName.empty()) setIcon(detail::implOf(*this).iconName);
   setUp();
 }
 

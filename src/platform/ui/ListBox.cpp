@@ -6,7 +6,7 @@
 namespace platform::ui {
 namespace {
 
-detail::ListWidget* listOf(const ListBox& box) { return dynamic_cast<detail::ListWidget*>(box.impl().routed); }
+detail::ListWidget* listOf(const ListBox& box) { return dynamic_cast<detail::ListWidget*>(detail::implOf(box).routed); }
 
 }  // namespace
 

@@ -52,6 +52,7 @@ inline constexpr Message WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr Message WM_RBUTTONDOWN = 0x0204;
 inline constexpr Message WM_RBUTTONUP = 0x0205;
 inline constexpr Message WM_RBUTTONDBLCLK = 0x0206;
+inline constexpr Message WM_PARENTNOTIFY = 0x0210;  // WParam: WM_DESTROY, LParam: Window* of the window going
 inline constexpr Message WM_USER = 0x0400;
 
 // Button messages (the 16-bit numbering, based on WM_USER).

@@ -66,7 +66,7 @@ int show(Window* owner, std::string_view text, std::string_view caption, unsigne
     return answer;
   }
   if (ModalInterceptor* interceptor = modalInterceptor()) return interceptor->messageBox(request);
-  QWidget* parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
+  QWidget* parent = owner != nullptr ? detail::implOf(*owner).topLevelWidget() : nullptr;
   QMessageBox box(iconOf(flags), detail::toQt(caption), detail::withLineBreaks(text), QMessageBox::NoButton, parent);
   const std::vector<ButtonChoice> choices = buttonsOf(flags);
   std::vector<std::pair<QAbstractButton*, int>> buttons;

@@ -4,10 +4,10 @@
 // has the focus. Both are sent, never posted: the structures live only during the call.
 // Qt repaints whole items, so every draw comes with DrawAction::Entire.
 //
-//   case WM_DRAWITEM: {
-//     DrawItem& item = DrawItem::from(lParam);
+//   bool drawItemEvent(DrawItemEvent& event) override {
+//     const DrawItem& item = event.item;
 //     item.dc->fillRect(item.rect, Brush::solid(ColorPalette(item.itemData)));
-//     return 1;
+//     return true;
 //   }
 #pragma once
 

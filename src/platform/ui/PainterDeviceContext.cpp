@@ -236,8 +236,8 @@ WindowPaint::WindowPaint(Window& window) {
   painter_ = std::make_unique<QPainter>(widget);
   attach(*painter_);
   if (detail::windowDumpInstalled()) {
-    window.impl().paintedTexts.clear();
-    logTexts(window.impl().paintedTexts);
+    detail::implOf(window).paintedTexts.clear();
+    logTexts(detail::implOf(window).paintedTexts);
   }
 }
 

@@ -55,7 +55,7 @@ void PopupWindow::create(const Rect& outer) {
   QWidget* parentWidget = parent() != nullptr ? detail::widgetOf(*parent()) : nullptr;
   auto* widget = new detail::PlainWidget(parent(), parentWidget != nullptr ? parentWidget->window() : nullptr,
                                          detail::PlainKind::Sizable);
-  impl().attach(*widget, detail::WidgetOwnership::Owned);
+  detail::implOf(*this).attach(*widget, detail::WidgetOwnership::Owned);
   widget->installEventFilter(new TipFilter(*this, *widget));
   setCaption(text);
   detail::installDialogKeyboard();
@@ -82,8 +82,8 @@ void PopupWindow::createButton(int id, std::string_view text, const Rect& rect) 
   widget->setAutoDefault(true);  // Enter presses the focused button
   widget->setGeometry(rect.left, rect.top, rect.width(), rect.height());
   auto button = std::make_unique<Window>(this);
-  button->impl().id = id;
-  button->impl().attach(*widget, detail::WidgetOwnership::Borrowed);
+  detail::implOf(*button).id = id;
+  detail::implOf(*button).attach(*widget, detail::WidgetOwnership::Borrowed);
   widget->show();
   buttons_.push_back(std::move(button));
 }
@@ -93,21 +93,15 @@ Window* PopupWindow::button(int id) const {
   return it != buttons_.end() ? it->get() : nullptr;
 }
 
-Result PopupWindow::message(Message message, WParam wParam, LParam lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      if (wParam == 0) return 0;
-      reinterpret_cast<DeviceContext*>(wParam)->fillRect(clientRect(), background_);
-      return 1;
-    case WM_DESTROY:
-      if (owner_ != nullptr) owner_->send(WM_PARENTNOTIFY, WM_DESTROY, reinterpret_cast<LParam>(static_cast<Window*>(this)));
-      return Window::message(message, wParam, lParam);
-    default:
-      return Window::message(message, wParam, lParam);
-  }
+bool PopupWindow::eraseEvent(const EraseEvent& event) {
+  event.dc.fillRect(clientRect(), background_);
+  return true;
 }
 
-Window* parentNotifyWindow(LParam lParam) { return reinterpret_cast<Window*>(lParam); }
+void PopupWindow::destroyEvent(const DestroyEvent& event) {
+  if (owner_ != nullptr) owner_->send(WM_PARENTNOTIFY, WM_DESTROY, reinterpret_cast<LParam>(static_cast<Window*>(this)));
+  Window::destroyEvent(event);
+}
 
 namespace detail {
 namespace {

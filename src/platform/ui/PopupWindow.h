@@ -43,18 +43,15 @@ class PopupWindow : public Window {
     return {};
   }
 
-  // WM_ERASEBKGND fills with the background brush; WM_DESTROY notifies the owner.
-  Result message(Message message, WParam wParam, LParam lParam) override;
+  // Fills with the background brush.
+  bool eraseEvent(const EraseEvent& event) override;
+  // Tells the owner (WM_PARENTNOTIFY) before the window goes.
+  void destroyEvent(const DestroyEvent& event) override;
 
  private:
   Window* owner_;
   Brush background_;
   std::vector<std::unique_ptr<Window>> buttons_;
 };
-
-// WM_PARENTNOTIFY: WParam the event (WM_DESTROY), LParam the window it concerns.
-inline constexpr Message WM_PARENTNOTIFY = 0x0210;
-// The window a WM_PARENTNOTIFY is about; valid only while the message is handled.
-Window* parentNotifyWindow(LParam lParam);
 
 }  // namespace platform::ui

@@ -148,12 +148,13 @@ class PageView : public Control {
     return g;
   }
 
-  Result message(Message message, WParam wParam, LParam lParam) override {
-    if (message == WM_SIZE) clampScroll();
-    if (message != WM_PAINT) return Control::message(message, wParam, lParam);
+  void sizeEvent(const SizeEvent& event) override {
+    clampScroll();
+    Control::sizeEvent(event);
+  }
+  void paintEvent(const PaintEvent&) override {
     PagePaint dc(*this, caps_, geometry());
     printout_.printPage(pageNumber_, dc);
-    return 0;
   }
 
  private:
@@ -199,7 +200,7 @@ class PreviewDialog : public Dialog {
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { command(previewId::fitPage); });
     wheel_ = std::make_unique<WheelFilter>(*this);
     surface->installEventFilter(wheel_.get());
-    if (const detail::DialogItem* page = data().item(previewId::page)) page->widget->installEventFilter(wheel_.get());
+    if (const detail::DialogItem* page = detail::dataOf(*this).item(previewId::page)) page->widget->installEventFilter(wheel_.get());
     layOut();
     showPage(1);
   }
@@ -238,13 +239,11 @@ class PreviewDialog : public Dialog {
     }
   }
 
-  Result message(Message message, WParam wParam, LParam lParam) override {
-    const Result result = Dialog::message(message, wParam, lParam);
-    if (message == WM_SIZE && !designed_.isEmpty()) {
-      rememberedSize() = detail::widgetOf(*this)->size();
-      layOut();
-    }
-    return result;
+  void sizeEvent(const SizeEvent& event) override {
+    Dialog::sizeEvent(event);
+    if (designed_.isEmpty()) return;
+    rememberedSize() = detail::widgetOf(*this)->size();
+    layOut();
   }
 
  private:
@@ -307,7 +306,7 @@ class PreviewDialog : public Dialog {
     if (surface == nullptr || designed_.isEmpty()) return;
     const int dx = surface->width() - designed_.width();
     const int dy = surface->height() - designed_.height();
-    for (const detail::DialogItem& item : data().items) {
+    for (const detail::DialogItem& item : detail::dataOf(*this).items) {
       if (item.widget == nullptr) continue;
       const Rect r = dialogUnitsToPixels(
           {item.blueprint->x, item.blueprint->y, item.blueprint->x + item.blueprint->w, item.blueprint->y + item.blueprint->h});

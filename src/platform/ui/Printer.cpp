@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/base/SafeSave.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalInterceptor.h"
@@ -35,7 +36,7 @@ class AbortDialog {
  public:
   AbortDialog(Window* parent, const std::string& title, int pageCount) : pageCount_(pageCount) {
     if (modalInterceptor() != nullptr) return;
-    QWidget* owner = parent != nullptr ? parent->impl().topLevelWidget() : nullptr;
+    QWidget* owner = parent != nullptr ? detail::implOf(*parent).topLevelWidget() : nullptr;
     dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing %1").arg(detail::toQt(title)),
                                                 QStringLiteral("Cancel"), 0, 0, owner);
     dialog_->setWindowTitle(QStringLiteral("PRINTING"));
@@ -194,8 +195,15 @@ PrintOutcome Printer::print(Window* parent, Printout& printout, const FileCheck&
     return aborted ? PrintOutcome::Cancelled : PrintOutcome::Failed;
   }
   if (state_->toFile) {
-    if (std::rename(partial.c_str(), fileName.c_str()) != 0) {
-      discardPartial();
+    // Finished like every file the program writes: a link stays, the mode is kept, and the
+    // pages are on the device before they take the file's place.
+    const auto copyPages = [&](ByteSink& sink) {
+      const auto pages = FileSystem::host().readAll(partial);
+      return pages && sink.write(*pages);
+    };
+    const bool placed = replaceFile(fileName, Backup::None, copyPages) == SaveResult::Saved;
+    discardPartial();
+    if (!placed) {
       messageBox(parent, kPrinterFailedText, "ERROR", kErrorFlags);
       return PrintOutcome::Failed;
     }

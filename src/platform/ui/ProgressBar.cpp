@@ -8,7 +8,7 @@
 namespace platform::ui {
 namespace {
 
-QProgressBar* barOf(const ProgressBar& bar) { return qobject_cast<QProgressBar*>(bar.impl().widget.data()); }
+QProgressBar* barOf(const ProgressBar& bar) { return qobject_cast<QProgressBar*>(detail::implOf(bar).widget.data()); }
 
 }  // namespace
 

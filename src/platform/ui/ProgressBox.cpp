@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/base/Windows1252.h"
+#include "platform/ui/ProgramEnd.h"
 #include "platform/ui/detail/WindowImpl.h"
 
 namespace platform::ui {
@@ -32,6 +33,8 @@ struct ProgressBox::Impl {
   std::unique_ptr<QDialog> box;
   QProgressBar* bar = nullptr;
   bool cancelled = false;
+  // Made last: a program already ending cancels the work at once.
+  std::unique_ptr<ModalScope> level;
 
   void show() {
     box = std::make_unique<QDialog>(parent);
@@ -56,11 +59,12 @@ struct ProgressBox::Impl {
 ProgressBox::ProgressBox(Window* owner, std::string_view caption, std::string_view text,
                          std::chrono::milliseconds showAfter)
     : impl_(std::make_unique<Impl>()) {
-  impl_->parent = owner != nullptr ? owner->impl().topLevelWidget() : nullptr;
+  impl_->parent = owner != nullptr ? detail::implOf(*owner).topLevelWidget() : nullptr;
   impl_->caption = fromProgramText(caption);
   impl_->text = fromProgramText(text);
   impl_->showAt = Clock::now() + showAfter;
   impl_->nextPump = impl_->showAt;
+  impl_->level = std::make_unique<ModalScope>([impl = impl_.get()] { impl->cancelled = true; });
 }
 
 ProgressBox::~ProgressBox() = default;
@@ -72,8 +76,8 @@ bool ProgressBox::advance(std::uint64_t done, std::uint64_t total) {
   impl_->nextPump = now + kPumpInterval;
   if (!impl_->box) impl_->show();
   if (total > 0) impl_->bar->setValue(static_cast<int>(std::min(done, total) * kBarSteps / total));
-  // Socket notifiers carry the polite end of the program: it waits until the work is done.
-  QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+  // A polite end that arrives here only cancels: the close runs once the work has returned.
+  QCoreApplication::processEvents();
   return !impl_->cancelled;
 }
 

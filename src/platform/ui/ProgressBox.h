@@ -1,7 +1,8 @@
 // Progress of work that runs inside a command: a small box with a bar and Cancel that
 // appears only when the work takes longer than half a second. While it is up it blocks
-// the other windows and keeps the screen alive; a polite end of the program waits until
-// the work returns (the box never runs the close path under the work's feet).
+// the other windows and keeps the screen alive. The work is a modal level of the polite
+// end (ProgramEnd.h): an end of the program is its Cancel, and the close path runs only
+// once the work has returned and the box is gone.
 #pragma once
 
 #include <chrono>
@@ -23,7 +24,7 @@ class ProgressBox final : public platform::Progress {
   ProgressBox(const ProgressBox&) = delete;
   ProgressBox& operator=(const ProgressBox&) = delete;
 
-  // False once the user pressed Cancel or closed the box.
+  // False once the user pressed Cancel or closed the box, or the program is ending.
   bool advance(std::uint64_t done, std::uint64_t total) override;
   bool shown() const;
 

@@ -15,7 +15,7 @@ struct Timer::Impl {
 Timer::Timer(Window& target, int id, std::chrono::milliseconds period) : impl_(std::make_unique<Impl>()) {
   impl_->timer.setInterval(period);
   // Tied to the window's relay: a window that dies takes its ticks with it.
-  QObject::connect(&impl_->timer, &QTimer::timeout, target.impl().relay.get(),
+  QObject::connect(&impl_->timer, &QTimer::timeout, detail::implOf(target).relay.get(),
                    [&target, id] { target.send(WM_TIMER, static_cast<WParam>(id)); });
   impl_->timer.start();
 }

@@ -59,7 +59,7 @@ void unbindTree(QWidget& root) {
   auto unbind = [](QWidget* w) {
     if (auto* routed = dynamic_cast<RoutedWidget*>(w); routed != nullptr && routed->owner() != nullptr) {
       Window* owner = routed->owner();
-      owner->impl().detach();
+      detail::implOf(*owner).detach();
       windowWidgetGone(*owner);
     }
   };
@@ -122,18 +122,7 @@ void Window::post(Message message, WParam wParam, LParam lParam) {
   QCoreApplication::postEvent(impl_->relay.get(), new detail::PostedMessage(message, wParam, lParam));
 }
 
-Result Window::message(Message message, WParam wParam, LParam lParam) {
-  if (message == WM_COMMAND) {
-    const int code = notificationCode(lParam);
-    if (code == BN_CLICKED || code == ACCELERATOR_COMMAND) {
-      command(static_cast<int>(wParam));
-    } else {
-      controlNotified(static_cast<int>(wParam), code);
-    }
-    return 0;
-  }
-  return defaultMessage(message, wParam, lParam);
-}
+void Window::postCommand(int id) { post(WM_COMMAND, static_cast<WParam>(id), makeLParam(0, BN_CLICKED)); }
 
 Result Window::defaultMessage(Message message, WParam wParam, LParam lParam) {
   QEvent* event = nullptr;
@@ -149,15 +138,9 @@ Result Window::defaultMessage(Message message, WParam wParam, LParam lParam) {
     case WM_SETTEXT:
       impl_->caption = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
       return 1;
-    case WM_GETTEXT: {
-      if (wParam == 0 || lParam == 0) return 0;
-      const std::size_t n = std::min<std::size_t>(impl_->caption.size(), wParam - 1);
-      std::memcpy(reinterpret_cast<char*>(lParam), impl_->caption.data(), n);
-      reinterpret_cast<char*>(lParam)[n] = '\0';
-      return static_cast<Result>(n);
-    }
+    case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-      return static_cast<Result>(impl_->caption.size());
+      return detail::answerTextMessage({message, wParam, lParam}, impl_->caption);
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) send(WM_CLOSE);
       return 0;
@@ -183,7 +166,7 @@ void Window::createChild(const Rect& rect) {
 }
 
 void Window::createPopup(const Rect& screenRect, const Window& stackedWith) {
-  QWidget* above = stackedWith.impl().widget != nullptr ? stackedWith.impl().widget->window() : nullptr;
+  QWidget* above = stackedWith.impl_->widget != nullptr ? stackedWith.impl_->widget->window() : nullptr;
   auto* widget = new detail::PlainWidget(impl_->parent, above, detail::PlainKind::Popup);
   widget->setGeometry(screenRect.left, screenRect.top, screenRect.width(), screenRect.height());
   widget->setEnabled(false);
@@ -224,7 +207,7 @@ void Window::setCaption(std::string_view text) {
 }
 
 void Window::setCaptionFromUtf8(std::string_view utf8) {
-  if (QWidget* w = impl_->widget) w->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  if (QWidget* w = impl_->widget) w->setWindowTitle(detail::fromUtf8Text(utf8));
   else setCaption(platform::fromUtf8(utf8));
 }
 

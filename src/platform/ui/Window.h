@@ -1,9 +1,11 @@
 // A window of the program: a C++ object that owns its on-screen widget and handles
 // messages. `send` runs the handler now, `post` queues it on the event loop (delivered
 // later, in posting order). Qt events reach the handler as Windows messages (mouse,
-// keys, focus, paint, close); `defaultMessage` runs the platform's own processing, so
-// an override can act before or after it or replace it. The program decides when a
-// window object dies: the widget is only a view and never deletes its C++ object.
+// keys, focus, paint, close). `message` turns each into a call of a typed handler
+// (Events.h); the base version of every handler runs the platform's own processing, so
+// an override acts before or after it by calling its base class's handler, or replaces
+// it by not calling it. The program decides when a window object dies: the widget is
+// only a view and never deletes its C++ object.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Badge.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Message.h"
 
@@ -18,6 +22,7 @@ namespace platform::ui {
 
 namespace detail {
 struct WindowImpl;
+struct WindowAccess;
 }
 
 enum class Repaint { No, Yes };
@@ -36,9 +41,13 @@ class Window {
   // Messages still queued when the window object dies are dropped.
   void post(Message message, WParam wParam = 0, LParam lParam = 0);
 
-  // The handler. The base version turns WM_COMMAND into command() (code 0, clicks and
-  // accelerators) or controlNotified() (other notification codes) and gives everything else to
-  // defaultMessage.
+  // Queues command(id), as a click of button `id` among this window's controls does.
+  void postCommand(int id);
+
+  // The handler of every message. The base version turns WM_COMMAND into command() (code
+  // 0, clicks and accelerators) or controlNotified() (other notification codes), the
+  // messages of Events.h into their typed handlers and gives everything else to
+  // defaultMessage. Program windows override the typed handlers, not this.
   virtual Result message(Message message, WParam wParam, LParam lParam);
   // The platform's own processing of the message: for a Qt event being handled, the
   // widget's normal behaviour; for a sent message, what Windows would do (WM_SETTEXT sets
@@ -50,6 +59,42 @@ class Window {
   virtual void controlNotified(int id, int code);
   // Asked before the window closes; the base answers true.
   virtual bool canClose();
+
+  // The typed handlers (Events.h). The base versions run the default processing; those
+  // that answer give its answer.
+  virtual void paintEvent(const PaintEvent& event);
+  // True when the background was erased.
+  virtual bool eraseEvent(const EraseEvent& event);
+  virtual void mouseDownEvent(const MouseEvent& event);
+  virtual void mouseUpEvent(const MouseEvent& event);
+  virtual void doubleClickEvent(const MouseEvent& event);
+  virtual void mouseMoveEvent(const MouseEvent& event);
+  virtual void keyDownEvent(const KeyEvent& event);
+  virtual void charEvent(const CharEvent& event);
+  virtual void focusInEvent(const FocusEvent& event);
+  virtual void focusOutEvent(const FocusEvent& event);
+  virtual void sizeEvent(const SizeEvent& event);
+  virtual void moveEvent(const MoveEvent& event);
+  virtual void activateEvent(const ActivateEvent& event);
+  virtual void programActivateEvent(const ActivateEvent& event);
+  virtual void systemCommandEvent(const SystemCommandEvent& event);
+  virtual void closeEvent(const CloseEvent& event);
+  virtual void destroyEvent(const DestroyEvent& event);
+  // True when the desktop session may end.
+  virtual bool endSessionQuery(const EndSessionQuery& event);
+  virtual void timerEvent(const TimerEvent& event);
+  virtual void parentNotifyEvent(const ParentNotifyEvent& event);
+  // True when the request was answered (WM_CTLCOLOR, and the shaded panels' request).
+  virtual bool colorEvent(ColorEvent& event);
+  virtual bool shadeColorEvent(ColorEvent& event);
+  // True when the item was measured or drawn.
+  virtual bool measureItemEvent(MeasureItemEvent& event);
+  virtual bool drawItemEvent(DrawItemEvent& event);
+  // The DLGC_* flags.
+  virtual Result dialogCodeQuery(const DialogCodeQuery& event);
+  virtual void setTextEvent(const SetTextEvent& event);
+  virtual void textQuery(TextQuery& query);
+  virtual Result userMessage(const UserMessage& message);
   // Runs once the widget exists (a dialog: after its controls exist and were set up).
   virtual void setUp();
 
@@ -117,10 +162,14 @@ class Window {
   // The window's icon, from the bitmap or icon resource of that name.
   void setIcon(std::string_view resourceName);
 
-  // The platform's per-window state; for platform/ui and platform/testing only.
-  detail::WindowImpl& impl() const { return *impl_; }
+  // The platform's per-window state, for platform/ui and platform/testing, which reach it
+  // through detail::WindowAccess (detail/WindowImpl.h).
+  detail::WindowImpl& impl(Badge<detail::WindowAccess>) const { return *impl_; }
 
  private:
+  // The platform's processing of the message an event came as.
+  Result runDefault(const Event& event);
+
   std::unique_ptr<detail::WindowImpl> impl_;
 };
 

@@ -55,7 +55,7 @@ void writeWidget(std::ofstream& out, QWidget& widget, int depth) {
         << "\n";
     if (depth == 0) out << indent << "  size " << widget.width() << " " << widget.height() << "\n";
     if (Window* owner = routed->owner()) {
-      for (const std::string& text : owner->impl().paintedTexts) out << indent << "  painted " << quoted(text) << "\n";
+      for (const std::string& text : detail::implOf(*owner).paintedTexts) out << indent << "  painted " << quoted(text) << "\n";
     }
   }
   for (QObject* child : widget.children()) {

@@ -2,11 +2,14 @@
 // every message, with the files they write and read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "CatalogFixture.h"
 #include "catalog/contents/BookDialog.h"
 #include "catalog/contents/ContentsWindow.h"
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/textio/ExportImportDialog.h"
 #include "platform/ui/Button.h"
@@ -145,6 +148,26 @@ TEST_F(TextTransferTest, AFileInAnotherFolderLeavesTheProgramsFilesWhereTheyAre)
   EXPECT_EQ(readFile(dir.file("elsewhere/out.txt")), "Tides\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n");
 }
 
+TEST_F(TextTransferTest, TheProgramsOwnFilesAreRefusedHoweverTheyAreNamed) {
+  writeCatalog({"Tides"});
+  startProgram();
+  writeFile(dir.file("data.rpt"), "report templates");
+  writeFile(dir.file("color_t.lst"), "colour templates");
+  writeFile(dir.file("DATA.$$$"), "backup");
+  std::filesystem::create_symlink("DATA.dat", dir.file("link.txt"));
+  const std::string catalogue = readFile(dir.file("DATA.dat"));
+  for (const std::string name : {"data.rpt", "color_t.lst", "DATA.dat", "DATA.$$$", "link.txt", "./author.cmb"}) {
+    SCOPED_TRACE(name);
+    ui.expectMessageBox("ERROR").withText(catalog::kOwnFileText);
+    exportTo(dir.file(name));
+    EXPECT_EQ(ui.messageBoxes().back().icon, MB_ICONSTOP);
+  }
+  EXPECT_EQ(readFile(dir.file("data.rpt")), "report templates");
+  EXPECT_EQ(readFile(dir.file("color_t.lst")), "colour templates");
+  EXPECT_EQ(readFile(dir.file("DATA.$$$")), "backup");
+  EXPECT_EQ(readFile(dir.file("DATA.dat")), catalogue);
+}
+
 TEST_F(TextTransferTest, AFileThatCannotBeWrittenIsAnError) {
   writeCatalog({"Tides"});
   startProgram();
@@ -179,6 +202,19 @@ TEST_F(TextTransferTest, AFileThatCannotBeOpenedFailsTheImport) {
   ui.expectMessageBox("Error").withText("Import Failed! Text file in the wrong format.");
   importFrom("missing.txt");
   EXPECT_EQ(ui.messageBoxes().back().icon, MB_ICONSTOP);
+  EXPECT_EQ(contents().catalog().letter('B').count(), 1);
+}
+
+TEST_F(TextTransferTest, AFifoOrAFolderIsRefusedAtOnceAndNamed) {
+  writeCatalog({"Beta"});
+  startProgram();
+  ASSERT_EQ(::mkfifo(dir.file("pipe.txt").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.txt"));
+  for (const char* name : {"pipe.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    ui.expectMessageBox("Error").withText("Import Failed! " + dir.file(name) + " is not a regular file and cannot be read.");
+    importFrom(dir.file(name));
+  }
   EXPECT_EQ(contents().catalog().letter('B').count(), 1);
 }
 

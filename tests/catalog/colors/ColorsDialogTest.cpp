@@ -121,7 +121,7 @@ TEST_F(ColorsDialogTest, RightClicksOnElementsAndSwatchesRecolourNothing) {
 TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces) {
   ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
     for (int id : {IDOK, IDCANCEL}) EXPECT_NE(dynamic_cast<FaceButton*>(d.control(id)), nullptr) << id;
-    auto* elements = qobject_cast<QListView*>(d.data().item(colorsId::elements)->widget.data());
+    auto* elements = qobject_cast<QListView*>(platform::ui::detail::dataOf(d).item(colorsId::elements)->widget.data());
     ASSERT_NE(elements, nullptr);
     const QFontMetrics metrics(elements->font());
     for (int i = 0; i < elements->model()->rowCount(); ++i) {

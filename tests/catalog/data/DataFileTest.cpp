@@ -1,5 +1,7 @@
 #include "catalog/data/DataFile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "CatalogTesting.h"
@@ -350,6 +352,25 @@ TEST_F(DataFileTest, WhenTheUnreadFileCannotBeKeptAsideItIsNotSavedOver) {
   EXPECT_EQ(notices.seen, std::vector<Notice>{kSaveError});
   EXPECT_EQ(readFile("DATA.dat"), damaged);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"DATA.dat"});
+}
+
+// A FIFO under the data file's name is refused at once and named; the save that follows
+// keeps it aside under a new name like any file that could not be read.
+TEST_F(DataFileTest, AFifoIsRefusedAtOnceAndKeptAsideByTheNextSave) {
+  ASSERT_EQ(::mkfifo("DATA.dat", 0600), 0);
+  catalog.load();
+  EXPECT_EQ(catalog.status(), FileStatus::LoadFailed);
+  EXPECT_EQ(notices.seen, (std::vector<Notice>{{dir.file("DATA.dat") +
+                                                    " is not a regular file and cannot be read.\rFile not loaded.",
+                                                "ERROR", NoticeIcon::Exclamation, NoticeOwner::MainWindow}}));
+  catalog.startEmpty();
+  catalogtest::file(catalog, makeRecord({"New"}));
+  catalog.save();
+  EXPECT_EQ(catalog.status(), FileStatus::Usable);
+  EXPECT_TRUE(std::filesystem::is_regular_file("DATA.dat"));
+  const std::vector<std::string> entries = dir.entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_fifo(entries[1]));
 }
 
 TEST_F(DataFileTest, SavingTwiceKeepsOnlyTheNewestBackupNamedAfterTheFile) {

@@ -9,6 +9,7 @@
 
 #include "TempDir.h"
 #include "catalog/data/CatalogFile.h"
+#include "catalog/data/ProgramFiles.h"
 #include "catalog/lists/PickLists.h"
 #include "catalog/report/PrintOptionsDialog.h"
 #include "catalog/report/ReportTargetDialog.h"
@@ -213,6 +214,12 @@ TEST_F(PrintJobTest, TheProgramsOwnFilesAreRefusedAndOthersReplacedOnlyWhenAgree
   ui.expectMessageBox("Question").answer(IDYES);
   catalog::printCatalog(frame, open);
   EXPECT_NE(testsupport::readFile("old.txt").find("Dune"), std::string::npos);
+}
+
+TEST_F(PrintJobTest, AReportFileNamedWithoutAnExtensionIsATextFile) {
+  expectReportToFile(titleAndAuthor, "plain");
+  catalog::printCatalog(frame, open);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.dat", "plain.txt"}));
 }
 
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported) {

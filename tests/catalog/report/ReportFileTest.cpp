@@ -7,7 +7,6 @@
 #include "FaultyFileSystem.h"
 #include "TempDir.h"
 
-using catalog::isProgramFile;
 using catalog::ReportFileResult;
 
 namespace {
@@ -17,34 +16,6 @@ bool writeText(platform::ByteSink& sink, std::string_view text) {
 }
 
 }  // namespace
-
-TEST(ReportFile, TheProgramsOwnFilesAreKnownHoweverTheyAreNamed) {
-  testsupport::TempDir dir(testsupport::TempDir::Enter::Yes);
-  testsupport::writeFile("books.dat", "catalogue");
-  std::filesystem::create_symlink("books.dat", "link-to-books.dat");
-  std::filesystem::create_directory("sub");
-  struct Case {
-    std::string name;
-    bool own;
-  };
-  const Case cases[] = {
-      {"books.dat", true},
-      {dir.file("books.dat"), true},
-      {"./sub/../books.dat", true},
-      {"link-to-books.dat", true},
-      {"books.$$$", true},
-      {"data.rpt", true},
-      {"color_t.lst", true},
-      {"author.cmb", true},
-      {"sub/data.rpt", false},
-      {"report.txt", false},
-      {"DATA.dat", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(isProgramFile(c.name, "books.dat"), c.own);
-  }
-}
 
 TEST(ReportFile, AFailedWriteLeavesTheOldFileAndNoPartialOne) {
   for (int failAt = 1;; ++failAt) {

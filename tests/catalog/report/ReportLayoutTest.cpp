@@ -97,6 +97,41 @@ TEST(ReportLayout, TableMatchesTheGoldenFile) {
       << "a cell that fills its width is still followed by a space";
 }
 
+// Progress that answers as told and remembers what it was told.
+class ScriptedProgress final : public platform::Progress {
+ public:
+  explicit ScriptedProgress(bool goOn) : goOn_(goOn) {}
+  bool advance(std::uint64_t done, std::uint64_t total) override {
+    calls.emplace_back(done, total);
+    return goOn_;
+  }
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> calls;
+
+ private:
+  bool goOn_;
+};
+
+TEST(ReportLayout, BothTextWritersReportProgressAndStopOnCancel) {
+  const auto letters = sampleCatalogue();
+  const RowsBody rows(collectReportRecords(letters, -1, kTitle, {}), ReportOptions(),
+                      fields({RecordField::title, RecordField::author}), kNarrowPage);
+  auto columns = makeReportColumns(fields({RecordField::title, RecordField::author}), CharWidths::uniform(10), 0);
+  ASSERT_EQ(columns.error, catalog::ColumnsError::None);
+  const catalog::RecordTable table(collectReportRecords(letters, -1, kTitle, {}), std::move(columns.columns));
+  for (const bool goOn : {true, false}) {
+    SCOPED_TRACE(goOn ? "going on" : "cancelled");
+    const catalog::ReportTextResult want = goOn ? catalog::ReportTextResult::Written : catalog::ReportTextResult::Cancelled;
+    platform::MemorySink rowsSink;
+    ScriptedProgress rowsProgress(goOn);
+    EXPECT_EQ(catalog::writeRowsText(rows, rowsSink, rowsProgress), want);
+    EXPECT_EQ(rowsProgress.calls.front(), std::make_pair(std::uint64_t{0}, std::uint64_t{rows.unitCount()}));
+    platform::MemorySink tableSink;
+    ScriptedProgress tableProgress(goOn);
+    EXPECT_EQ(catalog::writeTableText(table, tableSink, tableProgress), want);
+    EXPECT_EQ(tableProgress.calls.front(), std::make_pair(std::uint64_t{0}, std::uint64_t{table.rowCount()}));
+  }
+}
+
 TEST(ReportLayout, WidthTestCountsTheGapsBetweenColumns) {
   const PrintFieldSet wide = fields({RecordField::title, RecordField::publisher, RecordField::copyright});
   const CharWidths w10 = CharWidths::uniform(10);  // "W" is 10 units: 62 W = 620, two gaps 100

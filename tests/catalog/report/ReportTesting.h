@@ -34,13 +34,15 @@ inline catalog::Letters lettersOf(std::initializer_list<TestRecord> records) {
 
 inline std::string rowsText(const catalog::RowsBody& body) {
   platform::MemorySink sink;
-  EXPECT_TRUE(catalog::writeRowsText(body, sink));
+  platform::NoProgress progress;
+  EXPECT_EQ(catalog::writeRowsText(body, sink, progress), catalog::ReportTextResult::Written);
   return {sink.bytes().begin(), sink.bytes().end()};
 }
 
 inline std::string tableText(const catalog::TableBody& body) {
   platform::MemorySink sink;
-  EXPECT_TRUE(catalog::writeTableText(body, sink));
+  platform::NoProgress progress;
+  EXPECT_EQ(catalog::writeTableText(body, sink, progress), catalog::ReportTextResult::Written);
   return {sink.bytes().begin(), sink.bytes().end()};
 }
 

@@ -72,9 +72,11 @@ TEST_F(TemplateDialogsTest, CancelAndAnEmptyNameSaveNothing) {
 }
 
 TEST_F(TemplateDialogsTest, ASaveThatCannotWriteSaysSo) {
-  ASSERT_EQ(::mkdir("t.lst", 0700), 0);  // a directory where the file should be
+  testsupport::FaultyFileSystem full(1, testsupport::FaultMode::Persistent);
+  file = TemplateFile("t.lst", kFormat, full);
   ui.expectMessageBox("ERROR").withText("Could not save the report to the disk!");
   EXPECT_FALSE(saveNamed("Dusk", 1));
+  EXPECT_TRUE(dir.entries().empty());
   EXPECT_EQ(ui.messageBoxes().back().owner, nullptr);
 }
 
@@ -128,6 +130,20 @@ TEST_F(TemplateDialogsTest, ADeleteThatCannotWriteKeepsTheNameListed) {
   const std::optional<StoredTemplate> chosen = loadTemplate(frame, onFullDisk);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->name, "Dusk");
+}
+
+// A FIFO under the file's name: both actions say so at once and write nothing.
+TEST_F(TemplateDialogsTest, AFifoIsNamedAndNeitherReadNorWritten) {
+  ASSERT_EQ(::mkfifo("t.lst", 0600), 0);
+  const std::string refused = "t.lst is not a regular file and cannot be read.";
+  ui.expectMessageBox("ERROR").withText(refused);
+  EXPECT_EQ(loadTemplate(frame, file), std::nullopt);
+  ui.expectMessageBox("ERROR").withText(refused);
+  EXPECT_FALSE(saveNamed("Dusk", 1));
+  EXPECT_EQ(ui.dialogsShown(), Names{"RPT_SAVE"});
+  struct stat st {};
+  ASSERT_EQ(::stat("t.lst", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

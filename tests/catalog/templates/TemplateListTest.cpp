@@ -76,6 +76,8 @@ TEST(TemplateListTest, DamagedFilesKeepWhatWasReadWhole) {
   longName.insert(longName.end(), 80, 'n');
   longName.insert(longName.end(), {1, 2, 0});
   Bytes repeated = {2, 0, 2, 0, 1, 0, 0x92, 0x10, 1, 0, 'a', 1, 2, 0x92, 0x10, 1, 0, 'A', 3, 4, 0};
+  Bytes shortCount = kTwoTemplates;
+  shortCount[0] = 1;
   const Case cases[] = {
       {"empty file", {}, TemplateFileError::Truncated, {}},
       {"header cut", {2, 0, 3}, TemplateFileError::Truncated, {}},
@@ -84,7 +86,8 @@ TEST(TemplateListTest, DamagedFilesKeepWhatWasReadWhole) {
       {"wrong type tag", badTag, TemplateFileError::BadTypeTag, {"Dusk"}},
       {"negative count", negativeCount, TemplateFileError::CountOutOfRange, {}},
       {"a name longer than can be typed", longName, TemplateFileError::NameTooLong, {}},
-      {"a name repeated in another case", repeated, TemplateFileError::None, {"a"}},
+      {"a name repeated in another case", repeated, TemplateFileError::DuplicateName, {"a"}},
+      {"a count short of the templates", shortCount, TemplateFileError::CountMismatch, {"Dusk"}},
       {"huge count, few bytes", {0xFF, 0x7F, 1, 0, 1, 0}, TemplateFileError::Truncated, {}},
   };
   for (const Case& c : cases) {
@@ -123,6 +126,31 @@ TEST_F(TemplateFileTest, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
   EXPECT_EQ(entries[1].rfind("t.lst.unread-", 0), 0u);
   EXPECT_EQ(testsupport::readFile(entries[1]), damaged);
   EXPECT_EQ(TemplateFile("t.lst", kFormat).read().names(), (Names{"Dusk", "Night"}));
+}
+
+// Names out of order are read whole and sorted; a file with a name twice is kept aside
+// before the first write, so the second template is not lost with it.
+TEST_F(TemplateFileTest, NamesOutOfOrderAreAllKeptAndARepeatedNameKeepsTheFileAside) {
+  const Bytes outOfOrder = {2, 0, 2, 0, 1, 0, 0x92, 0x10, 2, 0, 'Z', 'z', 1, 2, 0x92, 0x10, 3, 0, 'A', 'B', 'C', 3, 4, 0};
+  testsupport::writeFile("t.lst", std::string(outOfOrder.begin(), outOfOrder.end()));
+  TemplateFile file("t.lst", kFormat);
+  TemplateList list = file.read();
+  EXPECT_EQ(list.names(), (Names{"ABC", "Zz"}));
+  ASSERT_TRUE(file.write(list));
+  EXPECT_EQ(TemplateFile("t.lst", kFormat).read().names(), (Names{"ABC", "Zz"}));
+  EXPECT_EQ(dir.entries(), (Names{"t.lst"}));
+
+  const Bytes repeated = {2, 0, 2, 0, 1, 0, 0x92, 0x10, 5, 0, 'A', 'L', 'P', 'H', 'A', 1, 2,
+                          0x92, 0x10, 5, 0, 'a', 'l', 'p', 'h', 'a', 3, 4, 0};
+  const std::string stored(repeated.begin(), repeated.end());
+  testsupport::writeFile("t.lst", stored);
+  TemplateFile again("t.lst", kFormat);
+  list = again.read();
+  EXPECT_EQ(list.names(), (Names{"ALPHA"}));
+  ASSERT_TRUE(again.write(list));
+  const Names entries = dir.entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(testsupport::readFile(entries[1]), stored);
 }
 
 TEST_F(TemplateFileTest, AFailedWriteLeavesTheFileAsItWas) {

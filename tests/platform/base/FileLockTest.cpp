@@ -86,6 +86,17 @@ TEST(FileLock, WithoutAPlainLockFileTheOwnerFileHoldsTheLock) {
   EXPECT_EQ(FileLock::tryLock(data, second), FileLock::Outcome::Locked);
 }
 
+// A FIFO under the owner file's name is read without waiting and, naming no process,
+// holds the file as a folder there would.
+TEST(FileLock, AFifoInPlaceOfTheOwnerFileIsNeverWaitedOn) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  ASSERT_EQ(::mkfifo(FileLock::ownerFileOf(data).c_str(), 0600), 0);
+  std::unique_ptr<FileLock> lock;
+  EXPECT_EQ(FileLock::tryLock(data, lock), FileLock::Outcome::HeldElsewhere);
+  EXPECT_FALSE(lock);
+}
+
 TEST(FileLock, AnOwnerFileIsStaleOnlyWhenItsProcessIsKnownToBeGone) {
   TempDir dir;
   const std::string data = dir.file("DATA.dat");

@@ -257,7 +257,7 @@ TEST_F(ControlTest, RightClicksOnDecorationsReachTheDialog) {
 TEST_F(ControlTest, DisabledLabelsAreGreyTextOverTheirHighlight) {
   for (int id : {241, 242, 243}) {
     SCOPED_TRACE(id);
-    const QImage picture = book.data().item(id)->widget->grab().toImage();
+    const QImage picture = detail::dataOf(book).item(id)->widget->grab().toImage();
     int darkGrey = 0;
     int highlight = 0;
     // Right of a check mark, where only the label is drawn.

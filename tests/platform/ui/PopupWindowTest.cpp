@@ -32,12 +32,10 @@ class Popup : public PopupWindow {
 class Owner : public FrameWindow {
  public:
   Owner() : FrameWindow("Owner") {}
-  Result message(Message message, WParam wParam, LParam lParam) override {
-    if (message == WM_PARENTNOTIFY && wParam == WM_DESTROY) {
-      notified = parentNotifyWindow(lParam);
-      stillExisted = notified != nullptr && notified->exists();
-    }
-    return FrameWindow::message(message, wParam, lParam);
+  void parentNotifyEvent(const ParentNotifyEvent& event) override {
+    notified = &event.child;
+    stillExisted = notified->exists();
+    FrameWindow::parentNotifyEvent(event);
   }
   Window* notified = nullptr;
   bool stillExisted = false;

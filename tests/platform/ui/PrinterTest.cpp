@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "TempDir.h"
@@ -82,6 +83,27 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheChosenPdf) {
   const std::string text = run("pdftotext report.pdf -");
   EXPECT_NE(text.find("Numbered page 2"), std::string::npos) << text;
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"report.pdf"}));
+}
+
+// The PDF is finished as every file the program writes: a link to it stays a link, and the
+// file it leads to is replaced in its own folder with its mode kept.
+TEST(PrinterTest, APdfThroughALinkReplacesTheLinkedFileAndKeepsItsMode) {
+  testing::testApplication();
+  TempDir dir(TempDir::Enter::Yes);
+  std::filesystem::create_directory("kept");
+  testsupport::writeFile("kept/report.pdf", "old pages");
+  std::filesystem::permissions("kept/report.pdf", std::filesystem::perms(0640));
+  std::filesystem::create_symlink("kept/report.pdf", "report.pdf");
+  testing::UiDriver ui;
+  ui.expectFileDialog("report.pdf");
+  ui.expectMessageBox("INFORMATION");
+  Printer printer;
+  NumberedPages printout;
+  EXPECT_EQ(printer.print(nullptr, printout), PrintOutcome::Printed);
+  EXPECT_TRUE(std::filesystem::is_symlink("report.pdf"));
+  EXPECT_EQ(std::filesystem::status("kept/report.pdf").permissions(), std::filesystem::perms(0640));
+  EXPECT_NE(run("pdfinfo kept/report.pdf").find("Pages:           3"), std::string::npos);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"kept", "report.pdf"}));
 }
 
 TEST(PrinterTest, LandscapeTurnsThePage) {
@@ -184,7 +206,7 @@ TEST(PrinterTest, PreviewZoomsGoesToAnyPageAndKeepsItsSize) {
   ui.expectDialog("PRINT_PREVIEW")
       .run([&](Dialog& d) {
         QWidget* surface = detail::widgetOf(d);
-        QWidget* view = d.data().item(previewId::page)->widget;
+        QWidget* view = detail::dataOf(d).item(previewId::page)->widget;
         surface->resize(1200, 700);
         testing::processEvents();
         EXPECT_GT(view->width(), 900) << "the page view grows with the window";

@@ -7,7 +7,16 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/testing/Input.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ProgramEnd.h"
 
 namespace platform::ui {
 namespace {
@@ -39,6 +48,30 @@ TEST(ProgressBoxTest, CancelAndClosingTheBoxStopTheWork) {
     EXPECT_FALSE(progress.advance(2, 4));
     EXPECT_FALSE(progress.advance(3, 4));
   }
+}
+
+// A signal that arrives while the box keeps the screen alive is the work's Cancel; the
+// close runs from the event loop only once the work has returned and the box is gone.
+TEST(ProgressBoxTest, APoliteEndCancelsTheWorkAndTheCloseWaitsForIt) {
+  platform::testing::UiDriver ui;
+  std::vector<std::string> log;
+  platform::testing::testApplication().setPoliteEndHandler([&] { log.push_back("close"); });
+  {
+    ProgressBox progress(nullptr, "Import", "Reading the records ...", std::chrono::milliseconds(0));
+    ASSERT_TRUE(progress.advance(1, 4));
+    raise(SIGTERM);
+    int steps = 0;
+    while (progress.advance(2, 4) && ++steps < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    log.push_back("work returned");
+    EXPECT_FALSE(progress.advance(3, 4));
+  }
+  platform::testing::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"work returned", "close"}));
+  // Work started once the program is ending stops at its first step.
+  ProgressBox late(nullptr, "Export", "Writing the records ...", std::chrono::milliseconds(0));
+  EXPECT_FALSE(late.advance(1, 4));
+  EXPECT_FALSE(late.shown());
+  platform::testing::testApplication().setPoliteEndHandler(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/detail/Routed.h"
 
@@ -38,6 +39,14 @@ struct DialogData {
   // The index of the item whose widget is `widget` (or holds it), or -1.
   int indexOf(QWidget* widget) const;
 };
+
+// The one holder of the badge that Dialog::data asks for.
+struct DialogAccess {
+  static DialogData& of(const Dialog& dialog) { return dialog.data({}); }
+};
+
+// The platform's state of `dialog`.
+inline DialogData& dataOf(const Dialog& dialog) { return DialogAccess::of(dialog); }
 
 // The dialog a control widget belongs to, or whose own widget it is; null when none.
 Dialog* dialogOf(RoutedWidget& routed);

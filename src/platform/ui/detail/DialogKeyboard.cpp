@@ -48,7 +48,7 @@ QChar mnemonicOf(const QString& caption) {
 
 class DialogKeys {
  public:
-  DialogKeys(Dialog& dialog, int focusIndex) : dialog_(dialog), items_(dialog.data().items), focus_(focusIndex) {}
+  DialogKeys(Dialog& dialog, int focusIndex) : dialog_(dialog), items_(dataOf(dialog).items), focus_(focusIndex) {}
 
   void command(int id) { dialog_.send(WM_COMMAND, static_cast<WParam>(id), makeLParam(0, BN_CLICKED)); }
 
@@ -112,7 +112,7 @@ class DialogKeys {
   }
 
   void escape() {
-    const DialogItem* cancel = dialog_.data().item(IDCANCEL);
+    const DialogItem* cancel = dataOf(dialog_).item(IDCANCEL);
     if (cancel != nullptr && !cancel->widget->isEnabled()) return;
     command(IDCANCEL);
   }
@@ -167,10 +167,10 @@ bool runDialogKey(const QKeyEvent& key, QWidget& receiver, bool act) {
   RoutedWidget* routed = routedOf(&receiver);
   Dialog* dialog = routed != nullptr ? dialogOf(*routed) : nullptr;
   if (dialog == nullptr || !dialog->exists()) return false;
-  const int focus = dialog->data().indexOf(&receiver);
+  const int focus = dataOf(*dialog).indexOf(&receiver);
   Result code = 0;
   if (focus >= 0) {
-    RoutedWidget* item = dialog->data().items[static_cast<std::size_t>(focus)].routed;
+    RoutedWidget* item = dataOf(*dialog).items[static_cast<std::size_t>(focus)].routed;
     code = item->owner() != nullptr ? item->owner()->send(WM_GETDLGCODE) : item->dialogCode();
   }
   const auto modifiers = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -210,7 +210,7 @@ bool runDialogKey(const QKeyEvent& key, QWidget& receiver, bool act) {
   const QChar letter(k);
   if (!act) {
     // Claim the key from Qt's own shortcuts when a control of the dialog has it.
-    for (const DialogItem& item : dialog->data().items) {
+    for (const DialogItem& item : dataOf(*dialog).items) {
       if (item.widget != nullptr && item.widget->isEnabled() && item.widget->isVisible() &&
           (item.blueprint->style & style::NoPrefix) == 0 && mnemonicOf(toQt(item.routed->windowText())) == letter) {
         return true;

@@ -9,6 +9,10 @@
 
 namespace platform::ui::detail {
 
+// The working directory as the toolkit can reach it: its path, or, when the path does not
+// survive the toolkit's text (a name that is not UTF-8), the kernel's link to it.
+QString workingDirectory();
+
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 }  // namespace platform::ui::detail

@@ -109,17 +109,3 @@ QFont dialogFont(std::string_view faceName, int pointSize) {
 LogFont systemLogFont() { return makeLogFont("System", 16, 700); }
 
 }  // namespace platform::ui::detail
-
-namespace platform::ui {
-
-LogFont makeLogFont(std::string_view faceName, int height, int weight) {
-  LogFont font;
-  font.height = static_cast<std::int16_t>(height);
-  font.weight = static_cast<std::int16_t>(weight);
-  const std::size_t n = std::min(faceName.size(), sizeof font.faceName - 1);
-  faceName.copy(font.faceName, n);
-  font.faceName[n] = '\0';
-  return font;
-}
-
-}  // namespace platform::ui

@@ -192,7 +192,7 @@ void DialogWidget::takeFocus() {
     return;
   }
   if (auto* dialog = dynamic_cast<Dialog*>(owner())) {
-    for (const DialogItem& item : dialog->data().items) {
+    for (const DialogItem& item : dataOf(*dialog).items) {
       if (item.widget && (item.blueprint->style & style::TabStop) != 0 && item.widget->isEnabled() &&
           item.widget->isVisibleTo(this)) {
         item.widget->setFocus(Qt::OtherFocusReason);

@@ -120,11 +120,11 @@ RoutedWidget::RoutedWidget(Window* parentWindow, int id, unsigned style)
     : parentWindow_(parentWindow), id_(id), style_(style) {}
 
 RoutedWidget::~RoutedWidget() {
-  if (owner_ != nullptr) owner_->impl().widgetGone();
+  if (owner_ != nullptr) implOf(*owner_).widgetGone();
 }
 
 Result RoutedWidget::deliver(Message message, WParam wParam, LParam lParam, QEvent* event, EventTarget* target) {
-  if (owner_ != nullptr) return owner_->impl().dispatch(message, wParam, lParam, event, target);
+  if (owner_ != nullptr) return implOf(*owner_).dispatch(message, wParam, lParam, event, target);
   return defaultProcessing(message, wParam, lParam, event, target);
 }
 
@@ -222,16 +222,9 @@ Result RoutedWidget::defaultProcessing(Message message, WParam wParam, LParam lP
     case WM_SETTEXT:
       setWindowText(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "");
       return 1;
-    case WM_GETTEXT: {
-      if (wParam == 0 || lParam == 0) return 0;
-      const std::string text = windowText();
-      const std::size_t n = std::min<std::size_t>(text.size(), wParam - 1);
-      std::memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
-      reinterpret_cast<char*>(lParam)[n] = '\0';
-      return static_cast<Result>(n);
-    }
+    case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-      return static_cast<Result>(windowText().size());
+      return answerTextMessage({message, wParam, lParam}, windowText());
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         if (owner_ != nullptr) owner_->send(WM_CLOSE);

@@ -55,8 +55,16 @@ struct WindowImpl {
   QWidget* topLevelWidget() const;
 };
 
+// The one holder of the badge that Window::impl asks for.
+struct WindowAccess {
+  static WindowImpl& of(const Window& window) { return window.impl({}); }
+};
+
+// The platform's state of `window`.
+inline WindowImpl& implOf(const Window& window) { return WindowAccess::of(window); }
+
 // The widget of a window, or null.
-inline QWidget* widgetOf(const Window& window) { return window.impl().widget; }
+inline QWidget* widgetOf(const Window& window) { return implOf(window).widget; }
 
 // Posted messages not yet delivered (the test driver runs the loop until none are left).
 int pendingPostedMessages();
