@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "install/PendingFiles.h"
 #include "install/Szdd.h"
 #include "platform/base/AsciiCase.h"
 #include "platform/base/SafeSave.h"
@@ -39,8 +40,6 @@ class ErrorRecorder final : public platform::FileSystem {
   }
   int readLink(const std::string& path, std::string& target) override { return inner_.readLink(path, target); }
 
-  // The file system itself, for calls whose failures do not count.
-  platform::FileSystem& inner() { return inner_; }
   int note(int rc) {
     if (rc != 0 && firstError == 0) firstError = rc;
     return rc;
@@ -52,6 +51,8 @@ class ErrorRecorder final : public platform::FileSystem {
   platform::FileSystem& inner_;
 };
 
+}  // namespace
+
 CopyFailure failureOf(int error) {
   switch (error) {
     case ENOSPC:
@@ -62,46 +63,6 @@ CopyFailure failureOf(int error) {
     default: return CopyFailure::Other;
   }
 }
-
-// Gives `program` a second name, `backup`, while it stays where it is; a copy where the
-// file system has no hard links. An older backup is replaced only by a complete one.
-// Failures are ignored: the upgrade goes on without a backup.
-void keepBackup(const std::string& program, const std::string& backup, platform::FileSystem& files) {
-  if (!files.exists(program)) return;
-  const std::string staged = platform::directoryOf(backup) + "/." + platform::baseNameOf(backup) + ".new";
-  files.remove(staged);
-  if (files.link(program, staged) == 0) {
-    if (files.rename(staged, backup) != 0) files.remove(staged);
-    return;
-  }
-  if (const auto bytes = files.readAll(program))
-    (void)platform::replaceFile(backup, platform::Backup::None,
-                                [&](platform::ByteSink& sink) { return sink.write(*bytes); }, files);
-}
-
-// Puts a new program at `path`: written whole under a hidden name beside it and made
-// executable there, then renamed over the old one, which therefore stays in place and
-// runs until that moment; with a `backupName` the old program keeps that name as well.
-bool replaceProgram(const std::string& path, const std::string& backupName,
-                    const std::function<bool(platform::ByteSink&)>& produce, Disk& disk, ErrorRecorder& files) {
-  const std::string directory = platform::directoryOf(path);
-  const std::string staged = directory + "/." + platform::baseNameOf(path) + ".installing";
-  if (platform::replaceFile(staged, platform::Backup::None, produce, files) != platform::SaveResult::Saved) return false;
-  if (!disk.makeExecutable(staged)) {
-    files.note(EPERM);
-    files.remove(staged);
-    return false;
-  }
-  if (!backupName.empty()) keepBackup(path, directory + "/" + backupName, files.inner());
-  if (files.rename(staged, path) != 0) {
-    files.remove(staged);
-    return false;
-  }
-  files.syncDirectory(directory);
-  return true;
-}
-
-}  // namespace
 
 std::string entryTargetDirectory(const FileList& list, int entry, InstallMode mode, std::string_view boxText) {
   assert(entry >= 0 && entry <= list.lastEntry() && "entry out of range");
@@ -130,8 +91,8 @@ int fileOfCopyStep(const ProgramEntry& entry, int step) {
   return step < program ? step : step + 1;
 }
 
-FileCopy copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
-                        Machine& machine) {
+FileCopy stageListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
+                         Machine& machine, PendingFiles& pending) {
   assert(entry >= 0 && entry <= list.lastEntry() && "entry out of range");
   const ProgramEntry& e = list.entries[static_cast<std::size_t>(entry)];
   assert(file >= 0 && static_cast<std::size_t>(file) < e.files.size() && "file out of range");
@@ -159,16 +120,24 @@ FileCopy copyListedFile(const FileList& list, int entry, int file, const std::st
   }
 
   ErrorRecorder files(machine.files);
+  const std::string staged = stagedNameOf(*target);
+  // Whatever has that name (left by an installer that was killed, or a symbolic link that
+  // would lead the write elsewhere) goes: the file is written anew.
+  files.remove(staged);
   const auto expand = [&](platform::ByteSink& sink) { return expandInto(*bytes, sink); };
-  const bool written = *name == e.programFile
-                           ? replaceProgram(*target, e.inPlace ? programBackupName(*name) : std::string(), expand,
-                                            machine.disk, files)
-                           : platform::replaceFile(*target, platform::Backup::None, expand, files) == platform::SaveResult::Saved;
+  bool written = platform::replaceFile(staged, platform::Backup::None, expand, files) == platform::SaveResult::Saved;
+  const bool isProgram = *name == e.programFile;
+  if (written && isProgram && !machine.disk.makeExecutable(staged)) {
+    files.note(EPERM);
+    files.remove(staged);
+    written = false;
+  }
   if (!written) {
     // Nothing failed in the file system: the compressed data were damaged.
     if (files.firstError == 0) return fail(CopyFailure::Damaged);
     return fail(failureOf(files.firstError), files.firstError);
   }
+  pending.add({staged, *target, copy.target, isProgram && e.inPlace ? programBackupName(*name) : std::string()});
   copy.result = CopyResult::Copied;
   return copy;
 }

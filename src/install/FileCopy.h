@@ -1,7 +1,7 @@
-// Putting the listed files in place: where an entry's files go, copying (and expanding) one
-// file so that a failure never leaves a half-written file behind, keeping the user's data
-// files that are already there, and replacing the program of an in-place upgrade so that
-// the old one stays where it is, and runs, until the new one takes its place whole.
+// Writing the listed files: where an entry's files go, and writing (and expanding) one file
+// under a hidden name beside its place so that a failure never leaves a half-written file
+// behind, keeping the user's data files that are already there. PendingFiles then puts all
+// of them in place at once.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "install/Machine.h"
 
 namespace installer {
+
+class PendingFiles;
 
 enum class CopyResult { Copied, Kept, Failed };
 
@@ -48,12 +50,15 @@ bool isDataFileName(std::string_view name);
 // other file is in place.
 int fileOfCopyStep(const ProgramEntry& entry, int step);
 
-// Copies file `file` of entry `entry` into `targetDirectory` (DOS form), expanding it when
-// it is compressed; an existing data file is Kept. The new file takes its place only when
-// complete. The entry's program file is made executable before it takes the old one's
-// place; in an in-place upgrade the old one keeps a second name, its backup, first.
-[[nodiscard]] FileCopy copyListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
-                                      Machine& machine);
+// Writes file `file` of entry `entry` for `targetDirectory` (DOS form), expanding it when
+// it is compressed, and adds it to `pending`: nothing in the target changes yet. An existing
+// data file is Kept. The entry's program file is made executable; in an in-place upgrade
+// the old program will keep its backup name.
+[[nodiscard]] FileCopy stageListedFile(const FileList& list, int entry, int file, const std::string& targetDirectory,
+                                       Machine& machine, PendingFiles& pending);
+
+// The failure an errno of a write stands for.
+CopyFailure failureOf(int error);
 
 // The box that tells which file could not be installed, and why.
 Alert copyFailureAlert(const FileCopy& copy);

@@ -132,30 +132,64 @@ FileListError readFileList(const std::string& sourceDirectory, FileList& list, p
   const auto bytes = fs.readAll(sourceDirectory + "/" + std::string(kFileListName));
   if (!bytes) {
     list = FileList{};
+    list.problemFile = kFileListName;
     return FileListError::Missing;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  if (const auto error = parseFileList(text, list); error != FileListError::None) return error;
+  if (const auto error = parseFileList(text, list); error != FileListError::None) {
+    list.problemFile = kFileListName;
+    return error;
+  }
   return locateProgramFiles(list, sourceDirectory, fs);
 }
 
 FileListError locateProgramFiles(FileList& list, const std::string& sourceDirectory, platform::FileSystem& fs) {
+  list.problemFile.clear();
   for (auto& entry : list.entries) {
     entry.programFileIndex = -1;
+    entry.fileLengths.assign(entry.files.size(), 0);
+    std::string brokenHeader;
     for (std::size_t k = 0; k < entry.files.size(); ++k) {
       const std::string& listed = entry.files[k];
       const auto bytes = fs.readAll(sourceDirectory + "/" + platform::toUtf8(listed));
       const auto name = bytes ? expandedName(listed, *bytes) : std::optional<std::string>(listed);
-      if (!name) return FileListError::BadStoredName;
+      if (!name) {
+        list.problemFile = listed;
+        return FileListError::BadStoredName;
+      }
+      if (bytes) entry.fileLengths[k] = expandedLength(*bytes);
+      if (bytes && brokenHeader.empty() && hasBrokenSzddHeader(*bytes)) brokenHeader = listed;
       if (*name == entry.programFile && entry.programFileIndex < 0) entry.programFileIndex = static_cast<int>(k);
     }
-    if (entry.programFileIndex < 0) return FileListError::ProgramMissing;
+    if (entry.programFileIndex < 0) {
+      // A header too short to hold the stored character hides the name the program has.
+      list.problemFile = brokenHeader.empty() ? entry.programFile : brokenHeader;
+      return FileListError::ProgramMissing;
+    }
   }
   return FileListError::None;
 }
 
-Alert fileListAlert() {
-  return {"Corrupted or missing file!", "ERROR", NoticeIcon::Stop, AlertOwner::None};
+Alert fileListAlert(FileListError error, const FileList& list) {
+  std::string why;
+  switch (error) {
+    case FileListError::None: break;
+    case FileListError::Missing: why = "It cannot be read."; break;
+    case FileListError::Truncated: why = "It ends too early."; break;
+    case FileListError::LineTooLong: why = "A line is too long."; break;
+    case FileListError::NulByte: why = "It holds a zero byte."; break;
+    case FileListError::BadSpaceFigure: why = "A space figure is not a number of kilobytes."; break;
+    case FileListError::FieldTooLong: why = "A field is too long."; break;
+    case FileListError::TooManyFiles: why = "A program lists too many files."; break;
+    case FileListError::UnsafeFileName: why = "A file name leads outside the directory."; break;
+    case FileListError::BadSubdirectory: why = "A subdirectory leads outside the directory."; break;
+    case FileListError::ProgramMissing: why = "No file of the installation disk installs as this program."; break;
+    case FileListError::BadStoredName: why = "Its compressed header is damaged."; break;
+  }
+  std::string text = "Corrupted or missing file!";
+  if (!list.problemFile.empty()) text += "\r" + list.problemFile;
+  if (!why.empty()) text += "\r" + why;
+  return {text, "ERROR", NoticeIcon::Stop, AlertOwner::None};
 }
 
 }  // namespace installer

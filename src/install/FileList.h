@@ -34,6 +34,7 @@ struct ProgramEntry {
   std::int32_t spaceFigure = 0;  // kilobytes the program needs; never 0
   std::vector<std::string> files;  // bare names in the source directory, in list order
   int programFileIndex = -1;       // which of `files` installs as programFile; -1 until read from the disk
+  std::vector<std::int64_t> fileLengths;  // the bytes each of `files` expands to, read with programFileIndex
   std::string foundDirectory;      // where an earlier installation is, with '\', or empty
   bool inPlace = false;            // the upgrade replaces the installation found
 };
@@ -42,6 +43,7 @@ struct FileList {
   bool upgradeOffered = false;  // ask between first-time installation and upgrade
   std::string defaultDirectory;
   std::vector<ProgramEntry> entries;  // 1 to 8 after a successful read
+  std::string problemFile;            // after a failed read: the file at fault
 
   // Index of the last entry; -1 when there is none.
   int lastEntry() const { return static_cast<int>(entries.size()) - 1; }
@@ -70,15 +72,16 @@ enum class FileListError {
 [[nodiscard]] FileListError readFileList(const std::string& sourceDirectory, FileList& list,
                                          platform::FileSystem& fs = platform::FileSystem::host());
 
-// Sets each entry's programFileIndex from the names its files install under, read from
-// the files in `sourceDirectory`; a file that cannot be read installs under its listed
-// name. ProgramMissing when an entry has no such file, BadStoredName for a compressed file
-// whose stored name character is not a letter or digit.
+// Sets each entry's programFileIndex from the names its files install under, and its
+// fileLengths, read from the files in `sourceDirectory`; a file that cannot be read
+// installs under its listed name (and counts 0 bytes). ProgramMissing when an entry has no
+// such file, BadStoredName for a compressed file whose stored name character is not a
+// letter or digit; `problemFile` then names the file.
 [[nodiscard]] FileListError locateProgramFiles(FileList& list, const std::string& sourceDirectory,
                                                platform::FileSystem& fs = platform::FileSystem::host());
 
-// The box shown for any error of the list.
-Alert fileListAlert();
+// The box shown for an error of the list: which file is at fault, and why.
+Alert fileListAlert(FileListError error, const FileList& list);
 
 // True for a name that stays inside the directory it is put in: not empty, not "." or
 // "..", and without '/', '\', ':' or a zero byte.

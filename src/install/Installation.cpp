@@ -41,6 +41,8 @@ int progressPercent(int done, int total) {
 Installation::Installation(FileList& list, InstallMode mode, Machine& machine, ProgramManagerLink& link)
     : list_(list), mode_(mode), machine_(machine), link_(link) {}
 
+Installation::~Installation() { pending_.discard(machine_.files); }
+
 void Installation::setUp(InstallView& view) {
   view.setProgress(0);
   switch (mode_) {
@@ -88,9 +90,9 @@ void Installation::continuePressed(InstallView& view) {
   const TargetCheck check = checkTarget(list_, mode_, confirmEntry_, text, machine_.drives, machine_.disk);
   if (check.problem == TargetProblem::AlreadyExists) {
     // Cancel leaves the dialog open for another directory.
-    if (!view.confirm(targetAlert(check.problem))) return;
+    if (!view.confirm(targetAlert(check))) return;
   } else if (check.problem != TargetProblem::None) {
-    view.show(targetAlert(check.problem));
+    view.show(targetAlert(check));
     finish(view, DialogEnd::Cancel);
     return;
   }
@@ -149,13 +151,19 @@ void Installation::copyStep(InstallView& view) {
       enterEntry(view, next);
       view.setProgress(kFurtherEntryPercent);
     } else {
+      if (const FileCopy placed = pending_.placeAll(machine_.files); placed.failure != CopyFailure::None) {
+        view.show(copyFailureAlert(placed));
+        finish(view, DialogEnd::Cancel);
+        return;
+      }
       menuItemsMade_ = addToProgramManager(list_, mode_, copyDirectory_, link_, view);
       finish(view, DialogEnd::Ok);
       return;
     }
   } else {
     const std::string target = entryTargetDirectory(list_, copyEntry_, mode_, copyDirectory_);
-    const FileCopy copy = copyListedFile(list_, copyEntry_, fileOfCopyStep(e, copyFileIndex_), target, machine_);
+    const FileCopy copy =
+        stageListedFile(list_, copyEntry_, fileOfCopyStep(e, copyFileIndex_), target, machine_, pending_);
     if (copy.result == CopyResult::Failed) {
       view.show(copyFailureAlert(copy));
       finish(view, DialogEnd::Cancel);
@@ -169,6 +177,7 @@ void Installation::copyStep(InstallView& view) {
 
 void Installation::finish(InstallView& view, DialogEnd end) {
   finished_ = true;
+  pending_.discard(machine_.files);
   view.endDialog(end);
 }
 

@@ -1,7 +1,8 @@
 // What the install dialog does, without the dialog: it proposes the target directory (or
 // searches for the installation to upgrade), checks and creates the target when the user
-// presses Continue, then copies one file per tick of its one-second timer while the
-// progress bar grows, and registers the programs with the menu at the end.
+// presses Continue, then writes one file per tick of its one-second timer while the
+// progress bar grows, puts them all in place at the end, and registers the programs with
+// the menu.
 // The dialog shows what this object tells an InstallView.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "install/FileList.h"
 #include "install/InstallMode.h"
 #include "install/Machine.h"
+#include "install/PendingFiles.h"
 #include "install/ProgramManager.h"
 
 namespace installer {
@@ -36,6 +38,10 @@ class InstallView : public Alerts {
 class Installation {
  public:
   Installation(FileList& list, InstallMode mode, Machine& machine, ProgramManagerLink& link);
+  // A dialog closed during the copy leaves none of the files written so far behind.
+  ~Installation();
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
 
   // Fills the dialog when it opens.
   void setUp(InstallView& view);
@@ -69,6 +75,7 @@ class Installation {
   bool copying_ = false;
   bool menuItemsMade_ = false;
   std::string copyDirectory_;
+  PendingFiles pending_;
 };
 
 // Percent of `done` out of `total`, rounded to the nearest.

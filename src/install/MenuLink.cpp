@@ -61,7 +61,7 @@ std::string menuFile(std::string_view menuName, std::string_view inside) {
 bool makeFolders(const std::string& path, Disk& disk) {
   for (auto slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = path.substr(0, slash);
-    if (!disk.makeDirectory(prefix) && !disk.canEnter(prefix)) return false;
+    if (disk.makeDirectory(prefix) != 0 && !disk.canEnter(prefix)) return false;
     if (slash == std::string::npos) return true;
   }
 }

@@ -15,14 +15,6 @@ bool isHex(std::string_view text) {
          text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// Bytes that begin like a compressed file but are not a whole compressed header.
-bool hasBrokenHeader(std::span<const std::uint8_t> bytes) {
-  constexpr std::string_view kStart = "SZDD";
-  if (bytes.size() < kStart.size()) return false;
-  const bool startsLikeOne = std::equal(kStart.begin(), kStart.end(), bytes.begin());
-  return startsLikeOne && !szddMissingCharacter(bytes).has_value();
-}
-
 FileCopy failed(std::string_view listedName, CopyFailure failure) {
   FileCopy copy;
   copy.listedName = std::string(listedName);
@@ -65,7 +57,7 @@ FileCopy checkSources(const FileList& list, Machine& machine, const TargetDirect
       if (!name || !isPlainFileName(*name)) return failed(listed, CopyFailure::Damaged);
       FileCopy damaged = failed(listed, CopyFailure::Damaged);
       damaged.target = targetOf(entry) + *name;
-      if (hasBrokenHeader(*bytes)) return damaged;
+      if (hasBrokenSzddHeader(*bytes)) return damaged;
       platform::MemorySink expanded;
       if (!expandInto(*bytes, expanded)) return damaged;
       if (sums) {

@@ -138,6 +138,22 @@ std::optional<std::string> expandedName(std::string_view listedName, std::span<c
   return name;
 }
 
+bool hasBrokenSzddHeader(std::span<const std::uint8_t> bytes) {
+  constexpr std::string_view kStart = "SZDD";
+  if (bytes.size() < kStart.size()) return false;
+  const bool startsLikeOne = std::equal(kStart.begin(), kStart.end(), bytes.begin());
+  return startsLikeOne && !szddMissingCharacter(bytes).has_value();
+}
+
+std::int64_t expandedLength(std::span<const std::uint8_t> bytes) {
+  // The signature, the compression mode and the missing character come before the length.
+  constexpr std::size_t kLengthAt = sizeof kSignature + 2;
+  if (!isCompressed(bytes) || bytes.size() < kLengthAt + 4) return static_cast<std::int64_t>(bytes.size());
+  std::uint32_t length = 0;
+  for (std::size_t i = 4; i-- > 0;) length = length << 8 | bytes[kLengthAt + i];
+  return length;
+}
+
 bool expandInto(std::span<const std::uint8_t> bytes, platform::ByteSink& sink) {
   if (!isCompressed(bytes)) return sink.write(bytes);
   mspack_system system = memorySystem();

@@ -23,6 +23,13 @@ std::optional<char> szddMissingCharacter(std::span<const std::uint8_t> bytes);
 // other could make the name a path, hidden, or one the menu and the shell read otherwise.
 std::optional<std::string> expandedName(std::string_view listedName, std::span<const std::uint8_t> bytes);
 
+// True for bytes that begin like a compressed file but are not a whole compressed header.
+bool hasBrokenSzddHeader(std::span<const std::uint8_t> bytes);
+
+// The length the file has once expanded: what a compressed file's header states, else the
+// length of `bytes` themselves.
+std::int64_t expandedLength(std::span<const std::uint8_t> bytes);
+
 // Writes the expanded content of `bytes` (or `bytes` themselves when not compressed) to
 // `sink`; false when the compressed data are damaged or the sink fails.
 [[nodiscard]] bool expandInto(std::span<const std::uint8_t> bytes, platform::ByteSink& sink);

@@ -4,6 +4,7 @@
 // (and asks the "already exists" question itself).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,32 +23,38 @@ enum class TargetProblem {
   NotEnoughSpace,        // on the target's file system; also when its free space cannot be read
   InvalidDirectoryName,  // see validDirectoryName
   CannotCreate,          // a directory could not be made and does not exist
+  NotWritable,           // a directory is there but cannot be written
   AlreadyExists,         // the directory is there already: the user decides
 };
 
 struct TargetCheck {
   TargetProblem problem = TargetProblem::None;
-  std::string target;  // the checked directory, ending with '\'
+  std::string target;     // the checked directory, ending with '\'
+  std::string directory;  // the directory the problem is about, when it is about one
+  int error = 0;          // the errno behind CannotCreate and NotWritable
+  std::int64_t needed = 0, free = 0;  // bytes, for NotEnoughSpace
 };
 
 // True for a path ending with '\' that DOS accepts as a directory: "X:" first, none of the
 // characters blank " + , ; < = > [ ] | %, and no name longer than 8 characters.
 bool validDirectoryName(std::string_view path);
 
-enum class Creation { Made, Failed };
+// Makes every directory along `path` (which ends with '\'): 0 when the deepest one was
+// made, EEXIST when it was there already, else the errno of the first level that could not
+// be made. A path with no name below the root makes nothing.
+[[nodiscard]] int createDirectoryPath(std::string_view path, const DriveMap& drives, Disk& disk);
 
-// Makes every directory along `path` (which ends with '\'); only the deepest one counts,
-// so Failed also means it was there already. A path with no name below the root makes nothing.
-[[nodiscard]] Creation createDirectoryPath(std::string_view path, const DriveMap& drives, Disk& disk);
-
-// Bytes the list needs free on the target drive: the entries' space figures, in kilobytes.
-std::int64_t requiredSpace(const FileList& list);
+// Bytes the list needs free on a file system with blocks of `blockSize` bytes: its files'
+// lengths each rounded up to whole blocks, and never less than the entries' space figures
+// (kilobytes) say.
+std::int64_t requiredSpace(const FileList& list, std::int64_t blockSize);
 
 // Checks `boxText` as the target of entry `confirmEntry` and creates what is missing.
 [[nodiscard]] TargetCheck checkTarget(const FileList& list, InstallMode mode, int confirmEntry,
                                       std::string_view boxText, const DriveMap& drives, Disk& disk);
 
-// The box that reports a problem; for AlreadyExists the OK / Cancel question.
-Alert targetAlert(TargetProblem problem);
+// The box that reports a problem, naming its directory and cause; for AlreadyExists the
+// OK / Cancel question.
+Alert targetAlert(const TargetCheck& check);
 
 }  // namespace installer

@@ -96,8 +96,8 @@ void WelcomeWindow::closeEvent(const CloseEvent&) { quit(); }
 
 void WelcomeWindow::runInstallation() {
   FileList list;
-  if (readFileList(machine_.sourceDirectory, list, machine_.files) != FileListError::None) {
-    (void)showSystemBox(fileListAlert(), this, MB_OK);
+  if (const auto error = readFileList(machine_.sourceDirectory, list, machine_.files); error != FileListError::None) {
+    (void)showSystemBox(fileListAlert(error, list), this, MB_OK);
     quit();
     return;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "TestMachine.h"
+#include "install/PendingFiles.h"
 #include "install/Szdd.h"
 
 namespace installer {
@@ -29,7 +30,15 @@ class FileCopyTest : public ::testing::Test {
     list.entries[0].files.push_back(name);
     writeFile(t.machine.sourceDirectory + "/" + name, bytes);
   }
-  CopyResult copy(int file) { return copyListedFile(list, 0, file, "C:\\APPS\\", t.machine).result; }
+  // Writes the file and puts it in place.
+  FileCopy install(int file) {
+    PendingFiles pending;
+    const FileCopy copy = stageListedFile(list, 0, file, "C:\\APPS\\", t.machine, pending);
+    if (copy.result != CopyResult::Copied) return copy;
+    const FileCopy placed = pending.placeAll(t.files);
+    return placed.failure == CopyFailure::None ? copy : placed;
+  }
+  CopyResult copy(int file) { return install(file).result; }
   bool isExecutable(std::string_view name) {
     return (fs::status(t.host("C:\\APPS\\" + std::string(name))).permissions() & fs::perms::owner_exec) !=
            fs::perms::none;
@@ -102,6 +111,16 @@ TEST_F(FileCopyTest, ADataFileThatIsNotThereYetIsCopied) {
   EXPECT_EQ(installed("DATA.dat"), "empty catalogue");
 }
 
+TEST_F(FileCopyTest, AnythingUnderTheHiddenNameIsReplacedNotWrittenThrough) {
+  ship("notes.txt", "new notes");
+  writeFile(t.folder / "elsewhere", "not the installer's");
+  fs::create_symlink(t.folder / "elsewhere", t.host("C:\\APPS\\.notes.txt.installing"));
+  ASSERT_EQ(copy(0), CopyResult::Copied);
+  EXPECT_EQ(installed("notes.txt"), "new notes");
+  EXPECT_EQ(readFile(t.folder / "elsewhere"), "not the installer's");
+  EXPECT_EQ(namesInTarget(), std::vector<std::string>{"notes.txt"});
+}
+
 TEST(FileCopy, DataFileNames) {
   for (const char* name : {"DATA.dat", "database.exe", "Data", "x.dat", "x.DATA", "x.cnt", "x.shr", "x.lst",
                            "x.cmb", "x.cat", "x.std"})
@@ -160,7 +179,7 @@ TEST_F(FileCopyTest, AFailureTellsWhichFileAndWhy) {
     t.files.calls = 0;
     t.files.failAt = c.error ? std::optional<int>(1) : std::nullopt;
     t.files.failWith = c.error;
-    const FileCopy result = copyListedFile(list, 0, c.file, "C:\\APPS\\", t.machine);
+    const FileCopy result = install(c.file);
     EXPECT_EQ(result.result, CopyResult::Failed);
     EXPECT_EQ(result.failure, c.failure);
     EXPECT_EQ(copyFailureAlert(result), (Alert{c.text, "ERROR", NoticeIcon::Stop, AlertOwner::InstallDialog}));

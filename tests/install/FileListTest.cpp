@@ -150,17 +150,33 @@ TEST(FileList, ReadsTheFileOfTheSourceDirectoryAndNamesAMissingOne) {
   ASSERT_EQ(readFileList(source.path(), list), FileListError::None);
   EXPECT_EQ(list.entries[0].files.size(), 2u);
   EXPECT_EQ(list.entries[0].programFileIndex, 0);
+  // What each file will take on the disk: the compressed one by the length its header states.
+  const auto expanded =
+      static_cast<std::int64_t>(testing::readFile(std::string(INSTALL_TEST_DATA) + "/readme.txt").size());
+  EXPECT_EQ(list.entries[0].fileLengths, (std::vector<std::int64_t>{expanded, 4}));
 
   program[9] = 'q';  // compressed as "tomevoq": no file of the entry is the program
   testing::writeFile(source / "tomevo_", program);
   EXPECT_EQ(readFileList(source.path(), list), FileListError::ProgramMissing);
+  EXPECT_EQ(fileListAlert(FileListError::ProgramMissing, list).text,
+            "Corrupted or missing file!\rtomevox\rNo file of the installation disk installs as this program.");
   for (const char stored : {'.', '/', '-', ' ', '\xE9'}) {
     SCOPED_TRACE(static_cast<int>(stored));
     program[9] = stored;
     testing::writeFile(source / "tomevo_", program);
     EXPECT_EQ(readFileList(source.path(), list), FileListError::BadStoredName);
   }
-  EXPECT_EQ(fileListAlert(), (Alert{"Corrupted or missing file!", "ERROR", NoticeIcon::Stop, AlertOwner::None}));
+  EXPECT_EQ(fileListAlert(FileListError::BadStoredName, list),
+            (Alert{"Corrupted or missing file!\rtomevo_\rIts compressed header is damaged.", "ERROR",
+                   NoticeIcon::Stop, AlertOwner::None}));
+  // A header cut before the stored character hides the program's name: that file is named.
+  testing::writeFile(source / "tomevo_", program.substr(0, 7));
+  EXPECT_EQ(readFileList(source.path(), list), FileListError::ProgramMissing);
+  EXPECT_EQ(list.problemFile, "tomevo_");
+
+  testing::writeFile(source / "FILES.DAT", "truncated");
+  EXPECT_EQ(fileListAlert(readFileList(source.path(), list), list).text,
+            "Corrupted or missing file!\rFILES.DAT\rIt ends too early.");
 }
 
 }  // namespace

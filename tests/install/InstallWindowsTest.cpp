@@ -140,7 +140,7 @@ TEST_F(InstallWindowsTest, ExitInTheQuestionEndsTheInstallerWithoutAMessage) {
 
 TEST_F(InstallWindowsTest, AMissingFileListIsReportedAndNothingElseHappens) {
   fs::remove(t.machine.sourceDirectory + "/FILES.DAT");
-  ui.expectMessageBox("ERROR").withText("Corrupted or missing file!");
+  ui.expectMessageBox("ERROR").withText("Corrupted or missing file!\rFILES.DAT\rIt cannot be read.");
   runInstallation();
   EXPECT_TRUE(ui.dialogsShown().empty());
   EXPECT_EQ(ui.messageBoxes()[0].icon, MB_ICONSTOP);

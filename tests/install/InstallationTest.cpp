@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "RecordingView.h"
 #include "TestMachine.h"
@@ -131,6 +132,69 @@ TEST_F(InstallationTest, AnUpgradeThatEndsEarlyLeavesTheOldProgramInPlace) {
   EXPECT_EQ(view.alerts[0].text,
             "Could not install the file C:\\APPS\\notes.txt!\rThe file notes.tx_ of the installation disk is damaged.");
   EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
+}
+
+// Whichever call of the file system fails (a full disk, a lost device), and at whichever
+// tick the dialog is closed, the installation that was there stays exactly as it was.
+TEST_F(InstallationTest, AFailedOrAbandonedCopyLeavesTheOldInstallationAsItWas) {
+  using Files = std::map<std::string, std::string>;
+  const Files before = {{"readme.txt", "old program"}, {"help.hlp", "old help"}, {"readme.ex$", "older program"}};
+  const auto lay = [&] {
+    fs::remove_all(t.host("C:\\APPS\\"));
+    for (const auto& [name, bytes] : before) writeFile(t.host("C:\\APPS\\" + name), bytes);
+  };
+  const auto contents = [&] {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(t.host("C:\\APPS\\")))
+      files[entry.path().filename()] = readFile(entry.path());
+    return files;
+  };
+
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    lay();
+    view = {};
+    t.files.calls = 0;
+    t.files.failAt = n;
+    start(InstallMode::upgradeInPlace);
+    installation->continuePressed(view);
+    tickToTheEnd();
+    if (t.files.calls < n) break;  // nothing failed any more
+    ASSERT_LT(n, 80);
+    // A failed hard link is made up for by a copy; every other failure ends the installation.
+    if (view.ended == std::vector<DialogEnd>{DialogEnd::Ok}) continue;
+    EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
+    ASSERT_EQ(view.alerts.size(), 1u);
+    EXPECT_TRUE(view.alerts[0].text.starts_with("Could not install the file C:\\APPS\\")) << view.alerts[0].text;
+    EXPECT_EQ(contents(), before);
+  }
+  EXPECT_EQ(contents(), (Files{{"readme.txt", original},
+                               {"help.hlp", "<html>help</html>"},
+                               {"DATA.dat", "empty catalogue"},
+                               {"readme.ex$", "old program"}}));
+
+  t.files.failAt.reset();
+  for (const int ticks : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(ticks);
+    lay();
+    view = {};
+    start(InstallMode::upgradeInPlace);
+    installation->continuePressed(view);
+    for (int i = 0; i < ticks; ++i) installation->copyStep(view);
+    installation.reset();  // the dialog is closed
+    EXPECT_EQ(contents(), before);
+  }
+}
+
+TEST_F(InstallationTest, ADirectoryThatCannotBeWrittenIsRefusedBeforeTheQuestion) {
+  fs::create_directories(t.host("C:\\TOMEVOX\\"));
+  t.disk.readOnlyFolders = {t.host("C:\\TOMEVOX")};
+  start(InstallMode::firstTime);
+  installation->continuePressed(view);
+  ASSERT_EQ(view.alerts.size(), 1u);
+  EXPECT_EQ(view.alerts[0].text, "Could not write to the directory!\rC:\\TOMEVOX\\\rRead-only file system.");
+  EXPECT_EQ(view.ended, std::vector<DialogEnd>{DialogEnd::Cancel});
+  EXPECT_EQ(view.timersStarted, 0);
 }
 
 TEST_F(InstallationTest, UpgradeInPlaceIntoAnotherDirectoryMakesItAndAddsTheItem) {

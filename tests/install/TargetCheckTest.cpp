@@ -65,7 +65,38 @@ TEST_F(CheckTargetTest, NeedsTheSpaceOfAllEntriesAndFailsAnUnreadableDrive) {
   t.disk.freeBytes = 200 * 1024;
   EXPECT_EQ(check(list, "C:\\APPS\\").problem, TargetProblem::None);
   t.disk.freeBytes = -1;
-  EXPECT_EQ(check(list, "C:\\OTHER\\").problem, TargetProblem::NotEnoughSpace);
+  const TargetCheck unreadable = check(list, "C:\\OTHER\\");
+  EXPECT_EQ(unreadable.problem, TargetProblem::NotEnoughSpace);
+  EXPECT_EQ(targetAlert(unreadable).text,
+            "Not enough space on the hard disk! \rC:\\OTHER\\\rIts free space cannot be read.");
+}
+
+// Every file takes whole blocks of the file system: many small files need more than their
+// lengths add up to.
+TEST_F(CheckTargetTest, CountsTheBlocksOfTheTargetsFileSystem) {
+  FileList list = listWith({""});
+  list.entries[0].spaceFigure = 1339;
+  list.entries[0].fileLengths.assign(1339, 1024);  // 1339 KB in files of 1 KB
+  struct Case {
+    std::int64_t block, freeKilobytes;
+    bool enough;
+  };
+  const Case cases[] = {
+      {1024, 1344, true},
+      {4096, 1344, false},
+      {4096, 1339 * 4, true},
+      {512, 1338, false},  // never less than the stated figure
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.block);
+    t.disk.blockBytes = c.block;
+    t.disk.freeBytes = c.freeKilobytes * 1024;
+    EXPECT_EQ(check(list, "C:\\APPS\\").problem != TargetProblem::NotEnoughSpace, c.enough);
+  }
+  t.disk.blockBytes = 4096;
+  t.disk.freeBytes = 1344 * 1024 + 100;
+  EXPECT_EQ(targetAlert(check(list, "C:\\APPS\\")).text,
+            "Not enough space on the hard disk! \rC:\\APPS\\\r5356 KB are needed, 1344 KB are free.");
 }
 
 TEST_F(CheckTargetTest, MeasuresTheFileSystemTheTargetWillBeMadeOn) {
@@ -79,7 +110,8 @@ TEST_F(CheckTargetTest, MeasuresTheFileSystemTheTargetWillBeMadeOn) {
   EXPECT_EQ(check(list, "Q:\\UNMAPPED\\").problem, TargetProblem::NoSuchDrive);
   t.machine.drives.map('E', t.folder / "unplugged");
   EXPECT_EQ(check(list, "E:\\CAT\\").problem, TargetProblem::NoSuchDrive);
-  EXPECT_EQ(targetAlert(TargetProblem::NoSuchDrive).text, "Invalid disk drive letter! That drive does not exist.");
+  EXPECT_EQ(targetAlert(check(list, "Q:\\UNMAPPED\\")).text,
+            "Invalid disk drive letter! That drive does not exist.");
 }
 
 TEST_F(CheckTargetTest, RefusesInvalidNamesBeforeMakingAnything) {
@@ -121,9 +153,32 @@ TEST_F(CheckTargetTest, AnExistingDirectoryIsAQuestionAndOneThatCannotBeMadeAnEr
   EXPECT_EQ(check(list, "C:\\APPS\\").problem, TargetProblem::AlreadyExists);
 
   t.disk.refusedFolders.insert(t.host("C:\\LOCKED"));
-  EXPECT_EQ(check(list, "C:\\LOCKED\\").problem, TargetProblem::CannotCreate);
+  const TargetCheck refused = check(list, "C:\\LOCKED\\DEEP\\");
+  EXPECT_EQ(refused.problem, TargetProblem::CannotCreate);
+  EXPECT_EQ(targetAlert(refused).text, "Could not create the directory!\rC:\\LOCKED\\DEEP\\\rPermission denied.");
   testing::writeFile(t.host("C:\\FILE"), "a file, not a folder");
-  EXPECT_EQ(check(list, "C:\\FILE\\").problem, TargetProblem::CannotCreate);
+  const TargetCheck file = check(list, "C:\\FILE\\");
+  EXPECT_EQ(file.problem, TargetProblem::CannotCreate);
+  EXPECT_EQ(targetAlert(file).text, "Could not create the directory!\rC:\\FILE\\\rNot a directory.");
+}
+
+// A directory that is there but cannot be written is refused before the user is asked
+// whether to install into it, and so is the directory of a found installation.
+TEST_F(CheckTargetTest, ADirectoryThatCannotBeWrittenIsAnError) {
+  FileList list = listWith({"SUB\\"});
+  std::filesystem::create_directories(t.host("C:\\RO\\SUB\\"));
+  for (const char* readOnly : {"C:\\RO", "C:\\RO\\SUB"}) {
+    SCOPED_TRACE(readOnly);
+    t.disk.readOnlyFolders = {t.host(readOnly)};
+    const TargetCheck result = check(list, "C:\\RO\\");
+    EXPECT_EQ(result.problem, TargetProblem::NotWritable);
+    EXPECT_EQ(targetAlert(result).text, "Could not write to the directory!\r" + std::string(readOnly) +
+                                            "\\\rRead-only file system.");
+  }
+  list.entries[0].inPlace = true;
+  list.entries[0].subdirectory = "C:\\RO\\";
+  t.disk.readOnlyFolders = {t.host("C:\\RO")};
+  EXPECT_EQ(check(list, "C:\\RO\\", InstallMode::upgradeInPlace).problem, TargetProblem::NotWritable);
 }
 
 TEST_F(CheckTargetTest, TheFoundInstallationIsNotMadeAgain) {
@@ -139,12 +194,17 @@ TEST_F(CheckTargetTest, AListWithoutEntriesNeedsNoTarget) {
 }
 
 TEST(TargetCheck, ProblemsHaveTheirBoxes) {
-  EXPECT_EQ(targetAlert(TargetProblem::InvalidDriveLetter).caption, "INFO");
-  EXPECT_EQ(targetAlert(TargetProblem::NotEnoughSpace).text, "Not enough space on the hard disk! ");
-  EXPECT_EQ(targetAlert(TargetProblem::InvalidDirectoryName).text,
+  const auto alertOf = [](TargetProblem problem) {
+    TargetCheck check;
+    check.problem = problem;
+    return targetAlert(check);
+  };
+  EXPECT_EQ(alertOf(TargetProblem::InvalidDriveLetter).caption, "INFO");
+  EXPECT_EQ(alertOf(TargetProblem::InvalidDirectoryName).text,
             "Invalid directory name! Please use the following format: C:\\MYDIR\\");
-  EXPECT_EQ(targetAlert(TargetProblem::CannotCreate).icon, NoticeIcon::Stop);
-  EXPECT_EQ(targetAlert(TargetProblem::AlreadyExists).icon, NoticeIcon::Information);
+  EXPECT_EQ(alertOf(TargetProblem::CannotCreate).icon, NoticeIcon::Stop);
+  EXPECT_EQ(alertOf(TargetProblem::NotWritable).icon, NoticeIcon::Stop);
+  EXPECT_EQ(alertOf(TargetProblem::AlreadyExists).icon, NoticeIcon::Information);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // be told to report a given free space or to fail chosen calls.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <map>
@@ -32,10 +33,16 @@ class TestDisk final : public Disk {
       }
     return free ? *free : Disk::host().freeSpace(folder);
   }
-  bool makeDirectory(const std::string& path) override {
-    return !refusedFolders.contains(path) && Disk::host().makeDirectory(path);
+  std::int64_t blockSize(const std::string& folder) override {
+    return blockBytes ? *blockBytes : Disk::host().blockSize(folder);
+  }
+  int makeDirectory(const std::string& path) override {
+    return refusedFolders.contains(path) ? EACCES : Disk::host().makeDirectory(path);
   }
   bool canEnter(const std::string& path) override { return Disk::host().canEnter(path); }
+  int writeError(const std::string& path) override {
+    return readOnlyFolders.contains(path) ? EROFS : Disk::host().writeError(path);
+  }
   std::optional<std::vector<DirectoryEntry>> list(const std::string& path) override {
     if (unreadableFolders.contains(path)) return std::nullopt;
     return Disk::host().list(path);
@@ -44,7 +51,9 @@ class TestDisk final : public Disk {
 
   std::optional<std::int64_t> freeBytes = std::int64_t{1} << 40;
   std::map<std::string, std::int64_t> volumes;  // host folder -> its file system's free bytes
-  std::set<std::string> refusedFolders;
+  std::optional<std::int64_t> blockBytes = 1;
+  std::set<std::string> refusedFolders;   // they cannot be made (EACCES)
+  std::set<std::string> readOnlyFolders;  // they cannot be written (EROFS)
   std::set<std::string> unreadableFolders;
 };
 

@@ -176,6 +176,7 @@ press '^Tomevox Catalogue$' 90 Tab space               # Exit Installation, once
 press '^INFO$' 10 space                                # Installation failed!
 ends "$interrupted" "the interrupted upgrade"
 still_runs "an upgrade left with Exit Installation"
+if ls -A "$installed" | grep -q '\.installing$'; then fail "the interrupted upgrade left the files it had written"; fi
 [ "$(cat "$installed/DATA.dat")" = "my catalogue" ] || fail "the interrupted upgrade replaced DATA.dat"
 
 # A distribution whose compressed help file was cut short on its way.

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/base/BackgroundCloser.h"
+
 namespace platform {
 
 void detail::adviseHugePages(void* buffer, std::size_t bytes) {
@@ -142,6 +144,13 @@ class HostFileSystem final : public FileSystem {
     if (rc == 0) attributes = {static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
     return rc;
   }
+  int hold(const std::string& path) override {
+    const Anchored at(path);
+    return at.error() ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  }
+  void release(int held) override {
+    if (held >= 0) closer_.close(held);
+  }
   int readLink(const std::string& path, std::string& target) override {
     const Anchored at(path);
     if (at.error()) return at.error();
@@ -158,6 +167,8 @@ class HostFileSystem final : public FileSystem {
   }
 
  private:
+  BackgroundCloser closer_;
+
   static int lstatAt(const std::string& path, struct stat& st) {
     const Anchored at(path);
     if (at.error()) return at.error();
@@ -166,6 +177,9 @@ class HostFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+int FileSystem::hold(const std::string&) { return -1; }
+void FileSystem::release(int) {}
 
 int openRegularFile(const std::string& path) {
   int fd = -1;

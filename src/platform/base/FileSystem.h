@@ -85,6 +85,14 @@ class FileSystem {
   // What the symbolic link `path` points to; EINVAL when `path` is no symbolic link.
   virtual int readLink(const std::string& path, std::string& target) = 0;
 
+  // Keeps the file `path` names in being after its last name goes, so that taking that
+  // name away is quick even for a large file; `release` lets it go, on the host without
+  // waiting for its blocks to be freed. Returns a handle, or -1 where nothing is held (the
+  // file is then freed at once when its last name goes). What is held is never seen in a
+  // directory, and a crash frees it as the system starts again.
+  virtual int hold(const std::string& path);
+  virtual void release(int held);
+
   // The machine's own file system. It reaches every file through its directory, so a
   // name can be made in any directory that can be opened, however long its full path.
   static FileSystem& host();

@@ -140,11 +140,16 @@ SaveResult replaceFile(const std::string& path, Backup backup, const std::functi
     if (!previous.empty()) fs.remove(previous);
     return SaveResult::Failed;
   }
+  // The older backup is held while its name goes to the newer one, and let go only once
+  // the renames are durable: freeing a large file's blocks is slow, and the save need not
+  // wait for it.
+  const int olderBackup = previous.empty() ? -1 : fs.hold(backupName);
   if (!previous.empty() && fs.rename(previous, backupName) != 0) {
     fs.remove(previous);
     backupMade = false;
   }
   fs.syncDirectory(dir);
+  fs.release(olderBackup);
   return backupMade ? SaveResult::Saved : SaveResult::SavedWithoutBackup;
 }
 

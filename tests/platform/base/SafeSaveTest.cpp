@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FaultyFileSystem.h"
+#include "ForwardingFileSystem.h"
 #include "RecordingFileSystem.h"
 #include "TempDir.h"
 
@@ -151,6 +152,51 @@ TEST(ReplaceFile, StepsComeInTheOrderThatSurvivesACrash) {
   EXPECT_EQ(withoutBackup.steps, (std::vector<std::string>{"create temp1", "write temp1", "sync temp1",
                                                            "close temp1", "rename temp1 color.lst",
                                                            "sync directory"}));
+}
+
+// Records the renames, the directory sync and what is held, and holds through the host.
+class HoldingFileSystem final : public testsupport::ForwardingFileSystem {
+ public:
+  std::vector<std::string> steps;
+  int rename(const std::string& from, const std::string& to) override {
+    steps.push_back("rename to " + platform::baseNameOf(to));
+    return ForwardingFileSystem::rename(from, to);
+  }
+  int syncDirectory(const std::string& directory) override {
+    steps.push_back("sync directory");
+    return ForwardingFileSystem::syncDirectory(directory);
+  }
+  int hold(const std::string& path) override {
+    steps.push_back("hold " + platform::baseNameOf(path));
+    return host().hold(path);
+  }
+  void release(int held) override {
+    steps.push_back(held >= 0 ? "release" : "release nothing");
+    host().release(held);
+  }
+};
+
+// Freeing the older backup is what a save need not wait for, but it must be the older
+// one that is held, and let go only once the renames are durable.
+TEST(ReplaceFile, LetsTheOlderBackupGoOnlyAfterTheRenamesAreDurable) {
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  writeFile(data, "previous data");
+  writeFile(dir.file("DATA.$$$"), "older backup");
+  HoldingFileSystem fs;
+  ASSERT_EQ(save(data, "new data", platform::Backup::Keep, fs), SaveResult::Saved);
+  EXPECT_EQ(fs.steps, (std::vector<std::string>{"rename to DATA.dat", "hold DATA.$$$", "rename to DATA.$$$",
+                                                "sync directory", "release"}));
+  EXPECT_EQ(readFile(data), "new data");
+  EXPECT_EQ(readFile(dir.file("DATA.$$$")), "previous data");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"DATA.$$$", "DATA.dat"}));
+
+  // Without an older backup there is nothing to hold.
+  writeFile(dir.file("OTHER.dat"), "y");
+  HoldingFileSystem second;
+  ASSERT_EQ(save(dir.file("OTHER.dat"), "z", platform::Backup::Keep, second), SaveResult::Saved);
+  EXPECT_EQ(second.steps, (std::vector<std::string>{"rename to OTHER.dat", "hold OTHER.$$$", "rename to OTHER.$$$",
+                                                    "sync directory", "release nothing"}));
 }
 
 TEST(ReplaceFile, KeepsTheModeAndGroupOfTheFileItReplaces) {
