@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "platform/ui/PainterDeviceContext.h"
 
@@ -12,13 +13,18 @@ using namespace platform::ui;
 namespace {
 constexpr platform::Rgb kNavy{0, 0, 128};
 constexpr platform::Rgb kWhite{255, 255, 255};
+
+// The bar is only painted: a screen reader hears the percentage through its name.
+std::string spokenProgress(int percent) { return "Installation progress: " + std::to_string(percent) + "%"; }
+
 }  // namespace
 
-ProgressBar::ProgressBar(Dialog& parent, int id) : Control(parent, id) {}
+ProgressBar::ProgressBar(Dialog& parent, int id) : Control(parent, id) { setAccessibleName(spokenProgress(0)); }
 
 void ProgressBar::setProgress(int percent) {
   assert(percent >= 0 && percent <= 100 && "percent out of range");
   percent_ = percent;
+  setAccessibleName(spokenProgress(percent));
   invalidate();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader finds in the real tomevox: the accessibility tree of the contents
-# window, of the details window and of the Search dialog, read through the accessibility
-# bus; every control (button, radio button, check box, field, list) must have a name.
+# window, of the details window and of each dialog, read through the accessibility bus;
+# every control (button, radio button, check box, field, list, list item) must have a name.
 # Usage: real-accessibility.sh TOMEVOX_BINARY MAKE_CATALOG_BINARY
 set -euo pipefail
 # The accessibility bus needs a session bus: one of the test's own, never the user's.
@@ -12,6 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # shellcheck source=../support/x-session.sh
 . "$(dirname "$0")/../support/x-session.sh"
+# shellcheck source=../support/text-transfer-keys.sh
+. "$(dirname "$0")/../support/text-transfer-keys.sh"
 session_bus=$DBUS_SESSION_BUS_ADDRESS
 start_acceptance_run
 export DBUS_SESSION_BUS_ADDRESS=$session_bus
@@ -49,11 +51,15 @@ every_control_named() {
   accessible_objects >"$logs/tree.txt"
   grep -q "$2" "$logs/tree.txt" || fail "$1: the tree lacks \"$2\": $(head -c 2000 "$logs/tree.txt")"
   local unnamed
-  unnamed=$(grep -E $'^(push button|toggle button|radio button|check box|text|entry|combo box|list|list box)\t$' "$logs/tree.txt" | sort | uniq -c) || true
+  unnamed=$(grep -E $'^(push button|toggle button|radio button|check box|text|entry|combo box|list|list box|list item)\t$' "$logs/tree.txt" | sort | uniq -c) || true
   [ -z "$unnamed" ] || fail "$1: controls without a name:"$'\n'"$unnamed"
 }
 find_window() {
   for _ in $(seq 200); do xdotool search --name "$1" 2>/dev/null | head -n1 | grep . && return 0; sleep 0.1; done
+  return 1
+}
+find_window_gone() {
+  for _ in $(seq 100); do xdotool search --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
   return 1
 }
 
@@ -74,6 +80,31 @@ xdotool windowactivate --sync "$details" key alt+s
 find_window '^Search$' >/dev/null || fail "no Search dialog"
 sleep 1
 every_control_named "the Search dialog" $'^radio button\t'
+xdotool key Escape
+find_window_gone '^Search$' || fail "the Search dialog stays"
+xdotool key Escape
+find_window_gone '^Details$' || fail "the details window stays"
+xdotool windowactivate --sync "$win" || true
+
+# Opens a dialog of the contents window ($2 runs), checks it as every_control_named does
+# (named $1 and holding $3), and closes it with Escape.
+check_dialog() {
+  local title=$1 opens=$2 holds=$3
+  xdotool windowactivate --sync "$win" || true
+  eval "$opens"
+  find_window "^$title\$" >/dev/null || fail "no $title dialog"
+  sleep 1
+  every_control_named "the $title dialog" "$holds"
+  xdotool key Escape
+  find_window_gone "^$title\$" || fail "the $title dialog stays after Escape"
+}
+check_dialog 'LISTS' 'xdotool key alt+t' $'^push button\tOK$'
+check_dialog 'SET FILTERS FOR DISPLAYED RECORDS' 'xdotool key alt+f' $'^push button\tOK$'
+check_dialog 'Colors' 'xdotool key alt+c' $'^list item\tColour 6: red$'
+check_dialog 'PRINT OPTIONS' 'xdotool key alt+p' $'^push button\tOK$'
+check_dialog 'SUMMARY' 'xdotool key alt+m' $'\tSUMMARY$'
+check_dialog 'Export/Import Options' press_export $'^push button\tOK$'
+check_dialog 'Export/Import Options' press_import $'^push button\tOK$'
 kill -TERM "$prog"
 wait "$prog" || fail "exit code $? after SIGTERM"
-echo "accessibility: every control of the contents and details windows and the Search dialog has a name"
+echo "accessibility: every control of the contents and details windows and of each dialog has a name"

@@ -97,6 +97,9 @@ first=$!
 pids+=($first)
 press '^Installation Program$' 20 space                # OK
 press '^Installer - Message 1$' 10 space               # First Time Installation
+timeout 10 xdotool search --sync --onlyvisible --name '^Installer for Windows$' >/dev/null || fail "no install dialog"
+accessible_names >"$work/names.txt"
+grep -qF "Installation progress: 0%" "$work/names.txt" || fail "a screen reader does not hear the progress"
 press '^Installer for Windows$' 10 Tab space           # Continue with C:\TOMEVOX\
 press '^INFO$' 10 space                                # it exists already: OK, go on
 press '^INFORMATION$' 240 space                         # installed
@@ -119,6 +122,11 @@ desktop-file-validate "$HOME/.local/share/desktop-directories/tomevox-Tomevox.di
 held=$!
 pids+=($held)
 timeout 20 xdotool search --sync --onlyvisible --name '^Installation Program$' >/dev/null || fail "no welcome window"
+sleep 1
+accessible_names >"$work/names.txt"
+for text in 'Hi! Welcome to Installer for Windows !' 'Click on the OK button if you want to continue'; do
+  grep -qF "$text" "$work/names.txt" || fail "a screen reader does not hear the welcome text \"$text\""
+done
 "$work/dist/install" >"$work/second.log" 2>&1 &
 second=$!
 pids+=($second)

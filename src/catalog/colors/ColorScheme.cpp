@@ -11,6 +11,9 @@ constexpr platform::Rgb kPalette[kPaletteSize] = {
     {255, 255, 255}, {192, 192, 192}, {0, 255, 255}, {255, 255, 0}, {0, 255, 0},   {255, 0, 0},
     {0, 0, 255},     {255, 0, 255},   {128, 0, 0},   {128, 128, 0}, {0, 128, 0},   {0, 128, 128},
     {0, 0, 128},     {128, 0, 128},   {128, 128, 128}, {0, 0, 0}};
+constexpr const char* kPaletteNames[kPaletteSize] = {
+    "white",  "light grey", "cyan",       "yellow", "green",     "red",    "blue", "magenta",
+    "maroon", "olive",      "dark green", "teal",   "dark blue", "purple", "grey", "black"};
 
 struct ElementInfo {
   const char* name;
@@ -46,6 +49,11 @@ constexpr std::int32_t kWhite = 0;
 
 platform::Rgb ColorPalette(int index) {
   return (index >= 0 && index < kPaletteSize) ? kPalette[index] : kPalette[kWhite];
+}
+
+std::string spokenNameOfColour(int index) {
+  if (index < 0 || index >= kPaletteSize) return {};
+  return "Colour " + std::to_string(index + 1) + ": " + kPaletteNames[index];
 }
 
 const char* displayNameOf(ColorElement element) { return kElements[static_cast<int>(element)].name; }

@@ -44,6 +44,10 @@ constexpr int kPaletteSize = 16;
 // The sixteen fixed colours, by palette index.
 platform::Rgb ColorPalette(int index);
 
+// What a screen reader says of a palette colour: its place in the Colours dialog's list
+// and its name ("Colour 6: red"); empty for an index outside the palette.
+std::string spokenNameOfColour(int index);
+
 // The name the Colours dialog shows for an element ("TofC Fields Text" ...).
 const char* displayNameOf(ColorElement element);
 

@@ -79,7 +79,7 @@ ColorsDialog::~ColorsDialog() = default;
 void ColorsDialog::setUp() {
   Dialog::setUp();
   for (int i = 0; i < kColorElementCount; ++i) elements_->addString(displayNameOf(static_cast<ColorElement>(i)));
-  for (int i = 0; i < kPaletteSize; ++i) swatches_->addItemData(static_cast<std::uintptr_t>(i));
+  for (int i = 0; i < kPaletteSize; ++i) swatches_->addItemData(static_cast<std::uintptr_t>(i), spokenNameOfColour(i));
   elements_->setSelectedIndex(0);
   post(kShowElementColour);
   elements_->setFocus();

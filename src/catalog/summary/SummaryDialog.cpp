@@ -16,12 +16,13 @@ using K = platform::ui::ControlKind;
 // and counts and percentages are too short to.
 constexpr unsigned kColumn = S::ReadOnly | S::MultiLine | S::Border;
 
-// In tab order; each panel comes before the controls that lie on it.
+// In tab order; each panel comes before the controls that lie on it, and each heading
+// right before its column, which a screen reader then names after it.
 constexpr ControlTemplate kControls[] = {
-    {-1, K::Static, "Count", 92, 5, 36, 8, S::RightAligned},
-    {-1, K::Static, "Percent", 130, 5, 38, 8, S::RightAligned},
     {summaryId::names, K::Edit, nullptr, 6, 15, 84, 132, kColumn | S::AutoHScroll},
+    {-1, K::Static, "Count", 92, 5, 36, 8, S::RightAligned},
     {summaryId::counts, K::Edit, nullptr, 92, 15, 36, 132, kColumn | S::RightAligned},
+    {-1, K::Static, "Percent", 130, 5, 38, 8, S::RightAligned},
     {summaryId::percents, K::Edit, nullptr, 130, 15, 46, 132, kColumn | S::RightAligned | S::VScroll | S::TabStop},
     {-1, K::Static, "Totals :", 46, 152, 44, 8, S::RightAligned},
     {summaryId::totals, K::Static, "00", 92, 152, 36, 8, S::RightAligned},
@@ -99,6 +100,8 @@ SummaryDialog::~SummaryDialog() {
 
 void SummaryDialog::setUp() {
   Dialog::setUp();
+  // The names column has no heading of its own.
+  names_.setAccessibleName("Names");
   closesFirst_.emplace([this] { close(); });
   count(RecordField::author);
   parent()->disable();

@@ -82,6 +82,9 @@ ExportImportDialog::~ExportImportDialog() = default;
 
 void ExportImportDialog::setUp() {
   Dialog::setUp();
+  // The one-character fields stand after the "Other :" buttons, which are no labels.
+  otherSeparator_.setAccessibleName("Other separator");
+  otherDelimiter_.setAccessibleName("Other delimiter");
   tabs_.check();
   nothing_.check();
   for (const auto& box : fields_) box->check();

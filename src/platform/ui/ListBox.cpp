@@ -57,10 +57,10 @@ int ListBox::findStringExact(std::string_view text, int after) const {
   return list != nullptr ? detail::findItem(list->items().texts(), text, after, detail::Match::Exact) : -1;
 }
 
-int ListBox::addItemData(std::uintptr_t data) {
+int ListBox::addItemData(std::uintptr_t data, std::string_view name) {
   detail::ListWidget* list = listOf(*this);
   if (list == nullptr) return -1;
-  const int index = list->insertItem(-1, "");
+  const int index = list->insertItem(-1, name);
   list->items().setAttachedData(index, data);
   return index;
 }

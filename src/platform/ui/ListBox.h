@@ -32,8 +32,9 @@ class ListBox : public Control {
   int findString(std::string_view prefix, int after = -1) const;
   int findStringExact(std::string_view text, int after = -1) const;
 
-  // Owner-drawn lists: adds an item with `data` at the end; returns its index.
-  int addItemData(std::uintptr_t data);
+  // Owner-drawn lists: adds an item with `data` at the end; returns its index. The parent
+  // paints the item, so `name` is only what a screen reader says of it.
+  int addItemData(std::uintptr_t data, std::string_view name = {});
   // The item's data, 0 for an index out of range.
   std::uintptr_t itemData(int index) const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QAbstractItemModel>
 #include <QListView>
@@ -131,6 +132,28 @@ TEST_F(ColorsDialogTest, EveryElementsNameShowsWholeAndOkAndCancelWearTheirFaces
     }
   }).endWith(IDCANCEL);
   EXPECT_FALSE(changeColors(frame));
+}
+
+TEST_F(ColorsDialogTest, AScreenReaderHearsEachSwatchByPlaceAndNameWhileTypingPicksNone) {
+  ui.expectDialog("COLORS_DLG").run([](Dialog& d) {
+    auto* swatches = qobject_cast<QListView*>(platform::ui::detail::dataOf(d).item(colorsId::swatches)->widget.data());
+    ASSERT_NE(swatches, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(swatches);
+    ASSERT_NE(accessible, nullptr);
+    std::vector<std::string> names;
+    for (int i = 0; i < accessible->childCount(); ++i)
+      if (QAccessibleInterface* cell = accessible->child(i); cell->role() == QAccessible::ListItem)
+        names.push_back(cell->text(QAccessible::Name).toStdString());
+    ASSERT_EQ(names.size(), std::size_t{kPaletteSize});
+    EXPECT_EQ(names[0], "Colour 1: white");
+    EXPECT_EQ(names[5], "Colour 6: red");
+    EXPECT_EQ(names[15], "Colour 16: black");
+    clickItem(d, colorsId::swatches, 3);
+    platform::testing::typeKeys("cb");
+    EXPECT_EQ(list(d, colorsId::swatches).selectedIndex(), 3);
+  }).endWith(IDCANCEL);
+  EXPECT_FALSE(changeColors(frame));
+  EXPECT_EQ(spokenNameOfColour(kPaletteSize), "");
 }
 
 TEST_F(ColorsDialogTest, TemplatesSaveTheDialogsChoiceAndLoadIntoItUntilOk) {

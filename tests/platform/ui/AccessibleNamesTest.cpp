@@ -41,7 +41,7 @@ constexpr ControlTemplate kControls[] = {
 };
 constexpr DialogTemplate kTemplate{"NAMES_DLG", "Names", 0, 0, 200, 100, "MS Sans Serif", 8, kControls};
 
-TEST(AccessibleNames, FieldsAreNamedByTheStaticBeforeThem) {
+TEST(AccessibleNames, FieldsAreNamedAndLabelledByTheStaticBeforeThem) {
   testApplication();
   Dialog dialog{nullptr, kTemplate};
   dialog.create();
@@ -50,14 +50,22 @@ TEST(AccessibleNames, FieldsAreNamedByTheStaticBeforeThem) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible() && top->windowTitle() == QLatin1String("Names")) surface = top;
   ASSERT_NE(surface, nullptr);
-  std::vector<std::string> names;
+  std::vector<std::string> names, labels;
   for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
     ASSERT_NE(accessible, nullptr);
     names.push_back(accessible->text(QAccessible::Name).toStdString());
+    std::string label;
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
+      EXPECT_EQ(other->role(), QAccessible::StaticText);
+      label += other->text(QAccessible::Name).toStdString();
+    }
+    labels.push_back(label);
   }
   // The second edit has no static before it: only its own purpose could name it.
   EXPECT_EQ(names, (std::vector<std::string>{"Author", "Author", "Publisher", "Publisher", "", "OK"}));
+  // Each field is labelled by its static, as a screen reader follows the relation.
+  EXPECT_EQ(labels, (std::vector<std::string>{"", "Author", "", "Publisher", "", ""}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -54,7 +55,12 @@ void nameDialogControls(DialogData& data) {
       label = &item;
       continue;
     }
-    if (takesLabel(kind) && label != nullptr) nameOnce(*item.widget, accessibleNameOfLabel(label->routed->windowText()));
+    if (takesLabel(kind) && label != nullptr) {
+      nameOnce(*item.widget, accessibleNameOfLabel(label->routed->windowText()));
+      // The label holds no text of its own (it paints the static's), so the buddy adds no
+      // second shortcut to the dialog's mnemonics.
+      if (auto* labelWidget = qobject_cast<QLabel*>(label->widget.data())) labelWidget->setBuddy(item.widget);
+    }
     label = nullptr;
   }
 }

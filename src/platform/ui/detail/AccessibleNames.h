@@ -19,8 +19,9 @@ bool isLabel(ControlKind kind, std::string_view text);
 // A label's text as a name: no mnemonic marks ("&&" stays one '&'), no final ':' or blanks.
 std::string accessibleNameOfLabel(std::string_view label);
 
-// Names the fields of a dialog after the statics before them; a name given already stays.
-// (A static names itself after its text.)
+// Names the fields of a dialog after the statics before them, and makes each static the
+// field's label for screen readers; a name given already stays. (A static names itself
+// after its text.)
 void nameDialogControls(DialogData& data);
 
 }  // namespace platform::ui::detail

@@ -64,6 +64,10 @@ class ListWidget : public Routed<QListView> {
 
   Result dialogCode() override { return DLGC_WANTCHARS | DLGC_WANTARROWS; }
   void prepareColors() override;
+  // An owner-drawn item's text is its spoken name, not something typing should find.
+  void keyboardSearch(const QString& search) override {
+    if (!isOwnerDrawn()) QListView::keyboardSearch(search);
+  }
 
   int count() const { return items_->count(); }
   const TextListModel& items() const { return *items_; }

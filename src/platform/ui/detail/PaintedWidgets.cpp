@@ -35,7 +35,7 @@ int textFlags(unsigned controlStyle) {
 }  // namespace
 
 DecorationWidget::DecorationWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent)
-    : Routed<QWidget>(parentWindow, blueprint.id, blueprint.style, parent), kind_(blueprint.kind), text_(blueprint.text ? blueprint.text : "") {
+    : Routed<QLabel>(parentWindow, blueprint.id, blueprint.style, parent), kind_(blueprint.kind), text_(blueprint.text ? blueprint.text : "") {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   nameForScreenReaders();

@@ -3,6 +3,7 @@
 // clicks through to the dialog beneath, as static controls do on Windows.
 #pragma once
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace platform::ui::detail {
 
-// A widget of the template's kind, with its window text.
-class DecorationWidget : public Routed<QWidget> {
+// A widget of the template's kind, with its window text. It paints itself, yet is a
+// QLabel so that a screen reader reads a static as a label, and the field that a static
+// names (its buddy) as labelled by it.
+class DecorationWidget : public Routed<QLabel> {
  public:
   DecorationWidget(Window* parentWindow, const ControlTemplate& blueprint, QWidget* parent);
 
