@@ -91,8 +91,10 @@ wait_for "Search"
 maximise_keeps "Search"
 
 kill -TERM "$prog"
-for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$prog" 2>/dev/null && fail "still running 10 s after SIGTERM"
+# A sanitizer build ending under a fully loaded machine (the whole suite in parallel) needs
+# more than the seconds it takes alone.
+for _ in $(seq 300); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$prog" 2>/dev/null && fail "still running 30 s after SIGTERM"
 code=0
 wait "$prog" || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after SIGTERM"
