@@ -5,7 +5,7 @@
 
 #include "catalog/data/DataFile.h"
 #include "platform/base/SafeSave.h"
-#include "platform/base/SpecialFileText.h"
+#include "platform/base/NotRegularFileText.h"
 #include "platform/base/Windows1252.h"
 
 namespace catalog {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/SpecialFileText.h"
+#include "platform/base/NotRegularFileText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace catalog {

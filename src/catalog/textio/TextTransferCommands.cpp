@@ -10,7 +10,7 @@
 #include "catalog/textio/TextExport.h"
 #include "catalog/textio/TextImport.h"
 #include "platform/base/FileSystem.h"
-#include "platform/base/SpecialFileText.h"
+#include "platform/base/NotRegularFileText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressBox.h"

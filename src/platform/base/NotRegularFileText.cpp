@@ -1,4 +1,4 @@
-#include "platform/base/SpecialFileText.h"
+#include "platform/base/NotRegularFileText.h"
 
 #include "platform/base/Windows1252.h"
 
