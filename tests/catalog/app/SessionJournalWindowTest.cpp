@@ -20,6 +20,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DisplayLoss.h"
 #include "platform/ui/Message.h"
+#include "TestNotices.h"
 
 using namespace platform::ui;
 using namespace platform::testing;
@@ -31,13 +32,8 @@ namespace {
 namespace book = catalog::bookId;
 namespace details = catalog::detailId;
 
-class IgnoredNotices final : public platform::NoticeSink {
- public:
-  void notify(const platform::Notice&) override {}
-};
-
 std::vector<std::string> titlesIn(const std::string& path) {
-  IgnoredNotices notices;
+  testsupport::IgnoredNotices notices;
   catalog::CatalogFile file(notices);
   file.loadFrom(path);
   std::vector<std::string> titles;
@@ -52,7 +48,7 @@ class SessionJournalWindowTest : public testsupport::CatalogFixture {
   SessionJournalWindowTest() { writeCatalog({"Alpha", "Beta"}); }
   // What a session killed after filing "Gamma" leaves beside DATA.dat.
   void leaveKilledSession() {
-    IgnoredNotices quiet;
+    testsupport::IgnoredNotices quiet;
     catalog::CatalogSession killed(quiet);
     ASSERT_TRUE(killed.lockDataFile());
     killed.load();

@@ -7,13 +7,9 @@
 #include <cstdio>
 
 #include "KillGeneration.h"
+#include "TestNotices.h"
 
 namespace {
-
-class StderrNotices final : public platform::NoticeSink {
- public:
-  void notify(const platform::Notice& n) override { std::fprintf(stderr, "%s: %s\n", n.caption.c_str(), n.text.c_str()); }
-};
 
 // The generation a loaded catalogue holds, 0 when it holds none.
 int generationOf(catalog::CatalogFile& catalog) {
@@ -34,7 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
-  StderrNotices notices;
+  testsupport::StderrNotices notices;
   catalog::CatalogFile catalog(notices);
   catalog.load();
   if (catalog.status() != catalog::FileStatus::Usable) return 3;

@@ -20,15 +20,11 @@
 #include "catalog/journal/Recovery.h"
 #include "catalog/journal/SessionJournal.h"
 #include "catalog/session/CatalogSession.h"
+#include "TestNotices.h"
 
 namespace journaltest {
 
 // The first start on no data file says that it makes one; nothing here looks at notices.
-class IgnoredNotices final : public platform::NoticeSink {
- public:
-  void notify(const platform::Notice&) override {}
-};
-
 // What a session's end would save (the order of records with equal titles is their
 // creation order, which no file keeps).
 struct Saved {
@@ -110,7 +106,7 @@ class JournalTest : public ::testing::Test {
   static std::string journalFile() { return catalog::journalFileOf("DATA.dat"); }
 
   testsupport::TempDir dir;
-  IgnoredNotices notices;
+  testsupport::IgnoredNotices notices;
   std::unique_ptr<catalog::CatalogSession> session;
   std::vector<std::string> questions;
 

@@ -7,22 +7,14 @@
 #include <cstdio>
 
 #include "ScriptedSession.h"
-
-namespace {
-
-class StderrNotices final : public platform::NoticeSink {
- public:
-  void notify(const platform::Notice& n) override { std::fprintf(stderr, "%s: %s\n", n.caption.c_str(), n.text.c_str()); }
-};
-
-}  // namespace
+#include "TestNotices.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || ::chdir(argv[1]) != 0) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;
   }
-  StderrNotices notices;
+  testsupport::StderrNotices notices;
   catalog::CatalogSession session(notices);
   if (!session.lockDataFile()) return 3;
   session.load();
