@@ -29,25 +29,23 @@ CatalogRecord::CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t
       count_(static_cast<std::int16_t>(count)),
       capacity_(static_cast<std::int16_t>(capacity)),
       growthStep_(static_cast<std::int16_t>(growthStep)),
-      fieldsInImage_(true) {
-  image_->retain();
-}
+      fieldsInImage_(true) {}
 
-std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, const std::uint8_t* fields,
-                                                        std::uint32_t size, int count, int capacity,
-                                                        int growthStep) {
+std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, detail::RecordSlots& slots,
+                                                        const std::uint8_t* fields, std::uint32_t size, int count,
+                                                        int capacity, int growthStep) {
   return std::unique_ptr<CatalogRecord>(
-      new (image) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
+      new (slots) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
 }
 
 CatalogRecord::~CatalogRecord() { releaseFields(); }
 
 void* CatalogRecord::operator new(std::size_t size) { return ::operator new(size); }
 
-void* CatalogRecord::operator new(std::size_t size, detail::FileImage& image) {
+void* CatalogRecord::operator new(std::size_t size, detail::RecordSlots& slots) {
   assert(size <= sizeof(CatalogRecord) && "record slot too small");
   (void)size;
-  return image.takeRecordSlot();
+  return slots.take();
 }
 
 void CatalogRecord::operator delete(CatalogRecord* record, std::destroying_delete_t) noexcept {
