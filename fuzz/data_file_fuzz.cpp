@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the data-file reader. Whatever it accepts must be written back
 // by the writer into a file that reads back to the very same bytes again, and every
-// field of every record must be reachable without reading outside the loaded image.
+// field of every record must be reachable without reading outside the loaded image. Read
+// in parts at the same time, the bytes must give the same verdict and the same file.
 #include <cstdlib>
 
 #include "catalog/data/CatalogFile.h"
@@ -30,10 +31,20 @@ void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sort
   if (again.error != catalog::LoadError::None || encode(again, sorting) != written) std::abort();
 }
 
+void sameInParts(const std::uint8_t* data, std::size_t size, catalog::Sorting sorting) {
+  catalog::RecordSerials serials;
+  const catalog::DecodedDataFile alone = catalog::detail::decodeDataFileInParts({data, data + size}, sorting, serials, 1);
+  const catalog::DecodedDataFile inParts =
+      catalog::detail::decodeDataFileInParts({data, data + size}, sorting, serials, 3);
+  if (alone.error != inParts.error) std::abort();
+  if (alone.error == catalog::LoadError::None && encode(alone, sorting) != encode(inParts, sorting)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   roundTrip(data, size, catalog::Sorting::Sorted);
   roundTrip(data, size, catalog::Sorting::Unsorted);
+  sameInParts(data, size, catalog::Sorting::Sorted);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "catalog/data/FileImage.h"
 #include "catalog/data/LetterCollection.h"
+#include "catalog/data/StoredRecord.h"
 
 namespace catalog {
 namespace {
@@ -14,9 +15,6 @@ namespace {
 static_assert(sizeof(CatalogRecord) <= 32);
 
 std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-// Type id, count, capacity, growth step: what precedes a record's fields in a data file.
-constexpr std::size_t kStoredHeadBytes = 8;
 
 // Whether the count, capacity and growth step stored right before `fields` are these.
 bool storedHeadIs(const std::uint8_t* fields, int count, int capacity, int growthStep) {
@@ -44,27 +42,25 @@ CatalogRecord::CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t
       growthStep_(static_cast<std::int16_t>(growthStep)),
       fieldsInImage_(true),
       // Read while the load has these bytes at hand, so a save need not touch them again.
-      headInImage_(storedHeadIs(fields, count, capacity, growthStep)) {
-  image_->retain();
-}
+      headInImage_(storedHeadIs(fields, count, capacity, growthStep)) {}
 
-std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, const std::uint8_t* fields,
-                                                        std::uint32_t size, int count, int capacity,
-                                                        int growthStep) {
-  assert(fields - image.bytes().data() >= static_cast<std::ptrdiff_t>(kStoredHeadBytes) &&
+std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, detail::RecordSlots& slots,
+                                                        const std::uint8_t* fields, std::uint32_t size, int count,
+                                                        int capacity, int growthStep) {
+  assert(fields - image.bytes().data() >= static_cast<std::ptrdiff_t>(detail::kStoredRecordHeadBytes) &&
          "record fields without their stored head");
   return std::unique_ptr<CatalogRecord>(
-      new (image) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
+      new (slots) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
 }
 
 CatalogRecord::~CatalogRecord() { releaseFields(); }
 
 void* CatalogRecord::operator new(std::size_t size) { return ::operator new(size); }
 
-void* CatalogRecord::operator new(std::size_t size, detail::FileImage& image) {
+void* CatalogRecord::operator new(std::size_t size, detail::RecordSlots& slots) {
   assert(size <= sizeof(CatalogRecord) && "record slot too small");
   (void)size;
-  return image.takeRecordSlot();
+  return slots.take();
 }
 
 void CatalogRecord::operator delete(CatalogRecord* record, std::destroying_delete_t) noexcept {
@@ -121,7 +117,7 @@ std::string_view CatalogRecord::storedFields() const {
 
 CatalogRecord::StoredInImage CatalogRecord::storedInImage() const {
   if (!fieldsInImage_ || !headInImage_) return {};
-  return {image_, {fields_ - kStoredHeadBytes, kStoredHeadBytes + size_}};
+  return {image_, {fields_ - detail::kStoredRecordHeadBytes, detail::kStoredRecordHeadBytes + size_}};
 }
 
 void CatalogRecord::setField(int index, std::string_view text) {

@@ -19,6 +19,7 @@ namespace catalog {
 
 namespace detail {
 class FileImage;
+class RecordSlots;
 }
 
 class CatalogRecord {
@@ -91,16 +92,19 @@ class CatalogRecord {
 
   // A record over `size` bytes of stored fields inside `image`, already checked to hold
   // exactly `count` well-formed fields and to follow the record's 8-byte stored head, in a
-  // slot of `image`.
-  static std::unique_ptr<CatalogRecord> overImage(detail::FileImage& image, const std::uint8_t* fields,
-                                                  std::uint32_t size, int count, int capacity, int growthStep);
+  // slot from `slots` (one of the image's). The caller takes the record's reference to the
+  // image (FileImage::retain) before the record can go: decoding threads do it for all their
+  // records at once when they are done.
+  static std::unique_ptr<CatalogRecord> overImage(detail::FileImage& image, detail::RecordSlots& slots,
+                                                  const std::uint8_t* fields, std::uint32_t size, int count,
+                                                  int capacity, int growthStep);
 
  private:
   friend class RecordSerials;
   struct Adopt {};
   CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t* fields, std::uint32_t size, int count,
                 int capacity, int growthStep) noexcept;
-  static void* operator new(std::size_t size, detail::FileImage& image);
+  static void* operator new(std::size_t size, detail::RecordSlots& slots);
   void replaceFields(std::unique_ptr<std::uint8_t[]> fields, std::uint32_t size, int count);
   void releaseFields();
 

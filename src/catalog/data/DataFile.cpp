@@ -7,71 +7,84 @@
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/CatalogTypes.h"
 #include "catalog/data/FileImage.h"
+#include "catalog/data/RecordsAhead.h"
+#include "catalog/data/StoredRecord.h"
 #include "platform/base/ByteReader.h"
+#include "platform/base/ParallelParts.h"
 
 namespace catalog {
 namespace {
 
 constexpr int kMaxCount = LetterCollection::kMaxCount;
 // The fewest bytes a stored record takes: type id, count, capacity, growth step.
-constexpr std::size_t kMinRecordBytes = 8;
+constexpr std::size_t kMinRecordBytes = detail::kStoredRecordHeadBytes;
+// Below this many bytes a file is decoded by the walk alone.
+constexpr std::size_t kBytesPerPart = std::size_t{4} << 20;
 
-// The capacity a loaded collection gets: the stored one or the count, whichever is
-// larger, but never more than a collection can hold.
-int loadedCapacity(int stored, int count) { return std::min(std::max(stored, count), kMaxCount); }
+// The bytes between one letter's last record and the next letter's first: the duplicates
+// byte of a sorted letter, then the next letter's count, capacity and growth step.
+std::size_t seamBytes(Sorting sorting) { return (sorting == Sorting::Sorted ? 1 : 0) + 6; }
 
-// The end of `count` counted strings starting at `p`, or null when they run past `end`.
-// The hot loop of a load: one pass over every field of the file.
-const std::uint8_t* skipCountedStrings(const std::uint8_t* p, const std::uint8_t* end, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (end - p < 2) return nullptr;
-    const std::size_t length = static_cast<std::size_t>(p[0] | (p[1] << 8));
-    p += 2;
-    if (static_cast<std::size_t>(end - p) < length) return nullptr;
-    p += length;
+// The walk over the letters, which alone decides what the file holds: it takes each record
+// decoded ahead that starts where it expects one and decodes any other itself.
+class LetterWalk {
+ public:
+  LetterWalk(detail::FileImage& image, platform::ByteReader& in, Sorting sorting, RecordSerials& serials,
+             std::size_t parts)
+      : image_(image),
+        in_(in),
+        sorting_(sorting),
+        serials_(serials),
+        slots_(image.addSlots()),
+        ahead_(image, in.position(), seamBytes(sorting), parts) {}
+
+  bool readLetter(LetterCollection& out) {
+    const int count = in_.i16();
+    const int capacity = in_.i16();
+    const int growthStep = in_.i16();
+    if (!in_.ok() || count < 0 || count > kMaxCount || kMinRecordBytes * static_cast<std::size_t>(count) > in_.remaining())
+      return false;
+    LetterCollection letter(detail::loadedCapacity(capacity, count), growthStep);
+    letter.reserve(count);
+    for (int i = 0; i < count; ++i) {
+      auto record = readRecord();
+      if (!record) return false;
+      serials_.number(*record);
+      letter.appendLoaded(std::move(record));
+    }
+    if (sorting_ == Sorting::Sorted) in_.u8();  // duplicates allowed: always so here
+    if (!in_.ok()) return false;
+    out = std::move(letter);
+    return true;
   }
-  return p;
-}
 
-std::unique_ptr<CatalogRecord> readRecord(platform::ByteReader& in, detail::FileImage& image, RecordSerials& serials) {
-  const int count = in.i16();
-  const int capacity = in.i16();
-  const int growthStep = in.i16();
-  if (!in.ok() || count < 0 || count > kMaxCount) return nullptr;
-  const std::uint8_t* data = image.bytes().data();
-  const std::uint8_t* start = data + in.position();
-  const std::uint8_t* end = skipCountedStrings(start, data + image.bytes().size(), count);
-  if (!end) return nullptr;
-  in.seek(static_cast<std::size_t>(end - data));
-  auto record = CatalogRecord::overImage(image, start, static_cast<std::uint32_t>(end - start), count,
-                                         loadedCapacity(capacity, count), growthStep);
-  serials.number(*record);
-  return record;
-}
-
-bool readLetter(platform::ByteReader& in, detail::FileImage& image, Sorting sorting, RecordSerials& serials,
-                LetterCollection& out) {
-  const int count = in.i16();
-  const int capacity = in.i16();
-  const int growthStep = in.i16();
-  if (!in.ok() || count < 0 || count > kMaxCount || kMinRecordBytes * static_cast<std::size_t>(count) > in.remaining())
-    return false;
-  LetterCollection letter(loadedCapacity(capacity, count), growthStep);
-  letter.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    // Only records belong in a letter; a null object or any other type is damage.
-    if (in.u16() != kCatalogRecordTypeId || !in.ok()) return false;
-    auto record = readRecord(in, image, serials);
-    if (!record) return false;
-    letter.appendLoaded(std::move(record));
+ private:
+  // Only records belong in a letter; a null object or any other type is damage.
+  std::unique_ptr<CatalogRecord> readRecord() {
+    const std::uint8_t* data = image_.bytes().data();
+    const std::uint8_t* at = data + in_.position();
+    std::unique_ptr<CatalogRecord> record = ahead_.take(at);
+    if (!record) {
+      const auto stored = detail::storedRecordAt(at, data + image_.bytes().size(), kMaxCount);
+      if (!stored) return nullptr;
+      record = detail::recordOver(image_, slots_, *stored);
+      image_.retain();
+    }
+    in_.seek(static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(record->storedFields().data()) +
+                                      record->storedFields().size() - data));
+    return record;
   }
-  if (sorting == Sorting::Sorted) in.u8();  // duplicates allowed: always so here
-  if (!in.ok()) return false;
-  out = std::move(letter);
-  return true;
-}
 
-void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serials, DecodedDataFile& out) {
+  detail::FileImage& image_;
+  platform::ByteReader& in_;
+  Sorting sorting_;
+  RecordSerials& serials_;
+  detail::RecordSlots& slots_;
+  detail::RecordsAhead ahead_;
+};
+
+void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serials, std::size_t parts,
+                DecodedDataFile& out) {
   platform::ByteReader in(image.bytes());
   const std::uint16_t magic = in.u16();
   if (!in.ok() || (magic != kDataFileMagic && magic != kOlderDataFileMagic)) {
@@ -93,8 +106,9 @@ void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serial
     out.keyLast = in.u8();
     out.hasKeyRange = in.ok();
   }
+  LetterWalk walk(image, in, sorting, serials, parts);
   for (LetterCollection& letter : out.letters) {
-    if (!readLetter(in, image, sorting, serials, letter)) {
+    if (!walk.readLetter(letter)) {
       out.error = LoadError::Damaged;
       for (LetterCollection& l : out.letters) l.clear();
       return;
@@ -106,10 +120,16 @@ void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serial
 }  // namespace
 
 DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials) {
+  const std::size_t parts = platform::partsFor(bytes.size(), kBytesPerPart);
+  return detail::decodeDataFileInParts(std::move(bytes), sorting, serials, parts);
+}
+
+DecodedDataFile detail::decodeDataFileInParts(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials,
+                                              std::size_t parts) {
   DecodedDataFile out;
   auto* image = new detail::FileImage(std::move(bytes));
   image->retain();  // held while decoding, so clearing a half-read letter cannot free it
-  decodeInto(*image, sorting, serials, out);
+  decodeInto(*image, sorting, serials, parts, out);
   image->release();
   return out;
 }
@@ -117,11 +137,12 @@ DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, Recor
 namespace {
 
 // A record's stored head: type id, count, capacity, growth step.
-std::array<std::uint8_t, 8> storedHeadOf(const CatalogRecord& record) {
+using StoredHead = std::array<std::uint8_t, detail::kStoredRecordHeadBytes>;
+StoredHead storedHeadOf(const CatalogRecord& record) {
   const std::uint16_t fields[4] = {kCatalogRecordTypeId, static_cast<std::uint16_t>(record.fieldCount()),
                                    static_cast<std::uint16_t>(std::max(record.capacity(), record.fieldCount())),
                                    static_cast<std::uint16_t>(record.growthStep())};
-  std::array<std::uint8_t, 8> head;
+  StoredHead head;
   for (int k = 0; k < 4; ++k) {
     head[2 * k] = static_cast<std::uint8_t>(fields[k]);
     head[2 * k + 1] = static_cast<std::uint8_t>(fields[k] >> 8);
@@ -143,7 +164,8 @@ class RecordWriter {
   void write(const CatalogRecord& record) {
     const CatalogRecord::StoredInImage stored = record.storedInImage();
     if (!stored.bytes.empty()) {
-      assert(std::ranges::equal(storedHeadOf(record), stored.bytes.first(8)) && "record differs from its image");
+      assert(std::ranges::equal(storedHeadOf(record), stored.bytes.first(detail::kStoredRecordHeadBytes)) &&
+             "record differs from its image");
       if (stored.image == runImage_ && stored.bytes.data() == run_.data() + run_.size()) {
         run_ = {run_.data(), run_.size() + stored.bytes.size()};
       } else {
@@ -154,7 +176,7 @@ class RecordWriter {
       return;
     }
     endRun();
-    const std::array<std::uint8_t, 8> head = storedHeadOf(record);
+    const StoredHead head = storedHeadOf(record);
     out_.bytes({reinterpret_cast<const char*>(head.data()), head.size()});
     out_.bytes(record.storedFields());
   }

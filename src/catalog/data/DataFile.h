@@ -4,6 +4,7 @@
 // The catalogue turns a LoadError into the messages the user sees.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ struct DecodedDataFile {
 // Reads a whole data file, numbering its records with `serials` in file order; the records
 // keep `bytes` alive while any of them lives.
 [[nodiscard]] DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials);
+
+namespace detail {
+// decodeDataFile with the records decoded ahead in `parts` parts at the same time (1: by
+// one walk alone); the outcome is the same for any number of parts.
+[[nodiscard]] DecodedDataFile decodeDataFileInParts(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials,
+                                                    std::size_t parts);
+}  // namespace detail
 
 // Writes header and the 26 letters in stored form; false when the sink failed.
 [[nodiscard]] bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst,

@@ -1,12 +1,13 @@
 // The bytes of a loaded data file and the slots of the records read from it, shared by those
 // records (whose texts point into the bytes until they are changed) and freed with the last
-// of them. Counting is not atomic: the catalogue lives on one thread.
+// of them. Counting is not atomic: the catalogue lives on one thread, and records decoded
+// on other threads are counted once those are done.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "catalog/data/RecordSlots.h"
 #include "platform/base/FileSystem.h"
@@ -28,18 +29,19 @@ class FileImage {
     if (--refs_ == 0) delete this;
   }
 
-  // Room for one record read from the image; the record holds a reference while it lives.
-  void* takeRecordSlot() { return slots_.take(); }
+  // Slots for records read from the image, one set for each thread that decodes; a record
+  // holds a reference to the image while it lives.
+  RecordSlots& addSlots() { return slots_.emplace_back(); }
   // Gives back the slot of a record that has gone, and its reference.
   void giveBackRecordSlot(void* slot) noexcept {
-    slots_.giveBack(slot);
+    RecordSlots::giveBack(slot);
     release();
   }
 
  private:
   ~FileImage() = default;
   platform::FileBytes bytes_;
-  RecordSlots slots_;
+  std::deque<RecordSlots> slots_;
   std::size_t refs_ = 0;
 };
 

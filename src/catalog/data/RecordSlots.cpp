@@ -1,7 +1,5 @@
 #include "catalog/data/RecordSlots.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -25,9 +23,9 @@ constexpr bool kSlotsOnHeap = false;
 
 constexpr std::size_t kSlotSize = (sizeof(CatalogRecord) + alignof(CatalogRecord) - 1) / alignof(CatalogRecord) *
                                   alignof(CatalogRecord);
-// Blocks start small, for the many small catalogues, and double up to one huge page.
+// Blocks start small, for the many small catalogues, and double up to 2 MiB.
 constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
-constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
+constexpr std::size_t kLargestBlockSize = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -48,11 +46,10 @@ void RecordSlots::giveBack(void* slot) noexcept {
 }
 
 void RecordSlots::addBlock() {
-  blockSize_ = blockSize_ == 0 ? kFirstBlockSize : std::min(2 * blockSize_, kHugePageSize);
+  blockSize_ = blockSize_ == 0 ? kFirstBlockSize : std::min(2 * blockSize_, kLargestBlockSize);
   blocks_.reserve(blocks_.size() + 1);
   void* block = std::aligned_alloc(blockSize_, blockSize_);
   if (!block) throw std::bad_alloc();
-  if (blockSize_ == kHugePageSize) ::madvise(block, blockSize_, MADV_HUGEPAGE);  // a hint; plain pages otherwise
   blocks_.push_back(block);
   next_ = static_cast<char*>(block);
   end_ = next_ + blockSize_;

@@ -1,8 +1,8 @@
 // Storage for the records read from one data file: equal slots carved from large blocks, so
-// that loading a few hundred thousand records costs a handful of allocations (on huge pages
-// where the system offers them) instead of one each. The blocks belong to their owner and go
-// with it; a slot given back is not handed out again, as a file is read only once. One
-// thread only. Builds with the address sanitizer take every slot from the heap instead, so
+// that loading a few hundred thousand records costs a handful of allocations instead of
+// one each. The blocks belong to their owner and go
+// with it; a slot given back is not handed out again, as a file is read only once. Each
+// RecordSlots serves one thread at a time. Builds with the address sanitizer take every slot from the heap instead, so
 // that it still sees each record.
 #pragma once
 
@@ -20,8 +20,8 @@ class RecordSlots {
 
   // A slot for one CatalogRecord.
   void* take();
-  // Gives back a slot from take().
-  void giveBack(void* slot) noexcept;
+  // Gives back a slot from take() of any RecordSlots.
+  static void giveBack(void* slot) noexcept;
 
  private:
   void addBlock();

@@ -1,9 +1,11 @@
 #include "catalog/lists/ListValues.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "catalog/lists/TextSet.h"
+#include "platform/base/ParallelParts.h"
 
 namespace catalog {
 namespace {
@@ -21,47 +23,93 @@ void forEachRecord(const CatalogFile& catalog, Visit visit) {
   }
 }
 
-// The values a catalogue adds to one list, gathered before the list changes so that each
-// list is merged once: inserting thousands of values one by one into a sorted list would
-// move its texts thousands of times.
-struct NewValues {
-  explicit NewValues(const SortedTextList& items) : known(static_cast<std::size_t>(items.count())) {
-    for (const std::string& item : items.texts()) known.insert(item);
+// The records of a catalogue in catalogue order, numbered from 0 across the letters, so
+// that the walk can be split into parts.
+class RecordsInOrder {
+ public:
+  explicit RecordsInOrder(const CatalogFile& catalog) {
+    for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
+      letters_.push_back(&catalog.letter(letter));
+      total_ += static_cast<std::size_t>(letters_.back()->count());
+    }
   }
-  void offer(std::string_view value) {
-    if (!value.empty() && known.insert(value)) inOrder.push_back(value);
+  std::size_t size() const { return total_; }
+  // Calls visit(record) for the records numbered [begin, end), in order.
+  template <typename Visit>
+  void forEach(std::size_t begin, std::size_t end, Visit visit) const {
+    std::size_t first = 0;  // the number of the current letter's first record
+    for (const LetterCollection* records : letters_) {
+      const auto count = static_cast<std::size_t>(records->count());
+      for (std::size_t i = std::max(begin, first); i < std::min(end, first + count); ++i)
+        visit(records->at(static_cast<int>(i - first)));
+      first += count;
+    }
   }
-  detail::TextSet known;                       // views into the list and the records
-  std::vector<std::string_view> inOrder;       // first sighting order: who gets room first
+
+ private:
+  std::vector<const LetterCollection*> letters_;
+  std::size_t total_ = 0;
 };
+
+// What one part of the records offers each list: the values the list does not hold, each
+// once, in the order the part first uses them.
+struct OfferedValues {
+  OfferedValues() : seen{detail::TextSet(0), detail::TextSet(0), detail::TextSet(0), detail::TextSet(0)} {}
+  std::array<detail::TextSet, kListKindCount> seen;
+  std::array<std::vector<std::string_view>, kListKindCount> inOrder;
+};
+
+// Below this many records a part is not worth a thread of its own.
+constexpr std::size_t kRecordsPerPart = 16384;
 
 }  // namespace
 
 MergeOutcome mergeListValues(const CatalogFile& catalog, PickLists& lists) {
-  std::vector<NewValues> values;
-  values.reserve(kListKindCount);
-  for (const ListKind kind : kListKinds) values.emplace_back(lists.list(kind).items);
+  // The lists as they are: only read while the parts run, so every part shares them.
+  std::vector<detail::TextSet> held;
+  held.reserve(kListKindCount);
+  std::array<int, kFieldCount> slotOfField;
+  slotOfField.fill(-1);
+  for (const ListKind kind : kListKinds) {
+    const SortedTextList& items = lists.list(kind).items;
+    held.emplace_back(static_cast<std::size_t>(items.count()));
+    for (const std::string& item : items.texts()) held.back().insert(item);
+    slotOfField[static_cast<std::size_t>(fieldIndex(fieldOfList(kind)))] = slotOf(kind);
+  }
 
-  // One walk over the records, each read once from its first field to its last: the
-  // records are far larger than the four lists' tables, which stay in the cache together.
-  std::array<NewValues*, kFieldCount> valuesOfField{};
-  for (const ListKind kind : kListKinds) valuesOfField[fieldIndex(fieldOfList(kind))] = &values[slotOf(kind)];
-  forEachRecord(catalog, [&](const CatalogRecord& record) {
-    record.forEachField([&](int index, std::string_view text) {
-      if (index < kFieldCount && valuesOfField[static_cast<std::size_t>(index)] != nullptr)
-        valuesOfField[static_cast<std::size_t>(index)]->offer(text);
+  // The walk over every record is split into parts that run at the same time; each record
+  // is read once, from its first field to its last.
+  const RecordsInOrder records(catalog);
+  const std::size_t parts = platform::partsFor(records.size(), kRecordsPerPart);
+  std::vector<OfferedValues> offered(parts);
+  platform::runParts(parts, [&](std::size_t part) {
+    OfferedValues& mine = offered[part];
+    records.forEach(records.size() * part / parts, records.size() * (part + 1) / parts, [&](const CatalogRecord& record) {
+      record.forEachField([&](int index, std::string_view text) {
+        if (index >= kFieldCount || text.empty()) return;
+        const int slot = slotOfField[static_cast<std::size_t>(index)];
+        if (slot < 0 || held[static_cast<std::size_t>(slot)].contains(text)) return;
+        if (mine.seen[static_cast<std::size_t>(slot)].insert(text)) mine.inOrder[static_cast<std::size_t>(slot)].push_back(text);
+      });
     });
-    return true;
   });
 
   MergeOutcome outcome;
   for (const ListKind kind : kListKinds) {
+    const auto slot = static_cast<std::size_t>(slotOf(kind));
+    // The parts in catalogue order: a value two parts offer first comes from the earlier.
+    detail::TextSet joining(0);
+    std::vector<std::string_view> fresh;
+    for (const OfferedValues& part : offered)
+      for (const std::string_view value : part.inOrder[slot])
+        if (joining.insert(value)) fresh.push_back(value);
+    // Inserting thousands of values one by one into a sorted list would move its texts
+    // thousands of times: they join in one batch, the first-offered ones while there is room.
     PickList& list = lists.list(kind);
-    const std::vector<std::string_view>& fresh = values[slotOf(kind)].inOrder;
     const SortedTextList::BatchOutcome joined = list.items.insertAll(fresh);
     // The values are all new to `items`, so the ones that joined are the first ones.
     list.selected.insertAll(std::span(fresh).first(joined.added));
-    outcome.refused[slotOf(kind)] = joined.refused;
+    outcome.refused[slot] = joined.refused;
   }
   return outcome;
 }

@@ -1,30 +1,60 @@
 #include "platform/base/FileSystem.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 #include "platform/base/BackgroundCloser.h"
+#include "platform/base/ParallelParts.h"
 
 namespace platform {
-
-void detail::adviseHugePages(void* buffer, std::size_t bytes) {
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto start = reinterpret_cast<std::uintptr_t>(buffer);
-  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
-  // Only a hint: where the system has no huge pages to give, the buffer works as it is.
-  if (last > first) (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
 
 namespace {
 
 int errnoOr0(int rc) { return rc == 0 ? 0 : errno; }
+
+// Reads [offset, offset + size) of `fd` into `into`; how many bytes came before the end of
+// the file, a failure or a signal stopped it.
+std::size_t readRange(int fd, std::uint8_t* into, std::size_t size, std::size_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+// Reads the first `size` bytes of a file into `into`, a large file in parts at the same
+// time: most of the time such a read takes goes on the page faults of the fresh buffer it
+// fills, and those the processors take in parallel. Returns how many bytes from the start
+// arrived without a gap; the caller reads on from there (a file that shrank or failed on
+// the way is read on, or fails, as a plain read would).
+std::size_t readInParts(int fd, std::uint8_t* into, std::size_t size) {
+  constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
+  const std::size_t parts = partsFor(size, kMinimumPart);
+  const std::size_t partSize = (size / parts + 4095) & ~std::size_t{4095};
+  std::vector<std::size_t> arrived(parts);
+  runParts(parts, [&](std::size_t part) {
+    const std::size_t begin = std::min(size, part * partSize);
+    const std::size_t length = std::min(size - begin, partSize);
+    arrived[part] = readRange(fd, into + begin, length, begin);
+  });
+  std::size_t whole = 0;
+  for (std::size_t part = 0; part < parts; ++part) {
+    const std::size_t length = std::min(size - whole, partSize);
+    whole += arrived[part];
+    if (arrived[part] < length) break;
+  }
+  return whole;
+}
 
 // A path split into its directory, opened, and its last component. Calls made relative to
 // the directory reach names whose full path is longer than the system's limit.
@@ -117,10 +147,10 @@ class HostFileSystem final : public FileSystem {
     // Sized from the file so a regular file is read in one pass with one allocation; the
     // extra byte notices a file that grows while it is read.
     FileBytes bytes(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t used = 0;
+    std::size_t used = readInParts(fd, bytes.data(), static_cast<std::size_t>(st.st_size));
     for (;;) {
       if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-      const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+      const ssize_t n = ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         ::close(fd);

@@ -14,12 +14,6 @@
 
 namespace platform {
 
-namespace detail {
-// Asks the system to back the whole pages of a large buffer with huge pages, so that
-// filling it takes a few page faults rather than one for every 4 KiB.
-void adviseHugePages(void* buffer, std::size_t bytes);
-}  // namespace detail
-
 // An allocator whose new elements are left uninitialised, so that a buffer about to be
 // filled by read() is not first cleared byte by byte.
 template <class T>
@@ -31,11 +25,6 @@ struct UninitializedAllocator : std::allocator<T> {
   UninitializedAllocator() = default;
   template <class U>
   UninitializedAllocator(const UninitializedAllocator<U>&) {}
-  T* allocate(std::size_t n) {
-    T* buffer = std::allocator<T>::allocate(n);
-    detail::adviseHugePages(buffer, n * sizeof(T));
-    return buffer;
-  }
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {
     if constexpr (sizeof...(Args) == 0) ::new (static_cast<void*>(p)) U;
