@@ -96,10 +96,6 @@ std::string_view CatalogRecord::field(int index) const {
   return {reinterpret_cast<const char*>(p + 2), lengthAt(p)};
 }
 
-std::string_view CatalogRecord::storedFields() const {
-  return {reinterpret_cast<const char*>(fields_), size_};
-}
-
 void CatalogRecord::setField(int index, std::string_view text) {
   assert(index >= 0 && index < LetterCollection::kMaxCount && "field index out of range");
   if (text.size() > kMaxFieldLength) text = text.substr(0, kMaxFieldLength);

@@ -78,7 +78,7 @@ class CatalogRecord {
   int growthStep() const { return growthStep_; }
 
   // The fields in their stored form: for each, a 16-bit little-endian length and the bytes.
-  std::string_view storedFields() const;
+  std::string_view storedFields() const { return {reinterpret_cast<const char*>(fields_), size_}; }
 
   // A record over `size` bytes of stored fields inside `image`, already checked to hold
   // exactly `count` well-formed fields, in a slot from `slots` (one of the image's). The
