@@ -111,10 +111,6 @@ std::string_view CatalogRecord::field(int index) const {
   return {reinterpret_cast<const char*>(p + 2), lengthAt(p)};
 }
 
-std::string_view CatalogRecord::storedFields() const {
-  return {reinterpret_cast<const char*>(fields_), size_};
-}
-
 CatalogRecord::StoredInImage CatalogRecord::storedInImage() const {
   if (!fieldsInImage_ || !headInImage_) return {};
   return {image_, {fields_ - detail::kStoredRecordHeadBytes, detail::kStoredRecordHeadBytes + size_}};

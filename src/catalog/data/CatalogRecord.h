@@ -78,7 +78,7 @@ class CatalogRecord {
   int growthStep() const { return growthStep_; }
 
   // The fields in their stored form: for each, a 16-bit little-endian length and the bytes.
-  std::string_view storedFields() const;
+  std::string_view storedFields() const { return {reinterpret_cast<const char*>(fields_), size_}; }
 
   // The record's whole stored form (type id, count, capacity, growth step, fields) inside the
   // file image it was read from, while those bytes are exactly the record: its fields not

@@ -46,11 +46,14 @@ class LetterWalk {
       return false;
     LetterCollection letter(detail::loadedCapacity(capacity, count), growthStep);
     letter.reserve(count);
-    for (int i = 0; i < count; ++i) {
-      auto record = readRecord();
-      if (!record) return false;
-      serials_.number(*record);
-      letter.appendLoaded(std::move(record));
+    for (int i = 0; i < count;) {
+      const std::span<std::unique_ptr<CatalogRecord>> run = recordsFromHere(static_cast<std::size_t>(count - i));
+      if (run.empty()) return false;
+      for (const std::unique_ptr<CatalogRecord>& record : run) serials_.number(*record);
+      const std::string_view last = run.back()->storedFields();
+      in_.seek(static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(last.data() + last.size()) - data()));
+      letter.appendLoaded(run);
+      i += static_cast<int>(run.size());
     }
     if (sorting_ == Sorting::Sorted) in_.u8();  // duplicates allowed: always so here
     if (!in_.ok()) return false;
@@ -59,20 +62,21 @@ class LetterWalk {
   }
 
  private:
-  // Only records belong in a letter; a null object or any other type is damage.
-  std::unique_ptr<CatalogRecord> readRecord() {
-    const std::uint8_t* data = image_.bytes().data();
-    const std::uint8_t* at = data + in_.position();
-    std::unique_ptr<CatalogRecord> record = ahead_.take(at);
-    if (!record) {
-      const auto stored = detail::storedRecordAt(at, data + image_.bytes().size(), kMaxCount);
-      if (!stored) return nullptr;
-      record = detail::recordOver(image_, slots_, *stored);
-      image_.retain();
-    }
-    in_.seek(static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(record->storedFields().data()) +
-                                      record->storedFields().size() - data));
-    return record;
+  const std::uint8_t* data() const { return image_.bytes().data(); }
+
+  // The records from the reader's position on, at most `most`: those decoded ahead that lie
+  // one after the other from here, or else the one record here, decoded now. Empty when the
+  // bytes here are no record: only records belong in a letter, and a null object or any
+  // other type is damage.
+  std::span<std::unique_ptr<CatalogRecord>> recordsFromHere(std::size_t most) {
+    const std::uint8_t* at = data() + in_.position();
+    const std::span<std::unique_ptr<CatalogRecord>> ahead = ahead_.run(at, most);
+    if (!ahead.empty()) return ahead;
+    const auto stored = detail::storedRecordAt(at, data() + image_.bytes().size(), kMaxCount);
+    if (!stored) return {};
+    here_ = detail::recordOver(image_, slots_, *stored);
+    image_.retain();
+    return {&here_, 1};
   }
 
   detail::FileImage& image_;
@@ -81,6 +85,7 @@ class LetterWalk {
   RecordSerials& serials_;
   detail::RecordSlots& slots_;
   detail::RecordsAhead ahead_;
+  std::unique_ptr<CatalogRecord> here_;  // the record decoded now, until the letter takes it
 };
 
 void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serials, std::size_t parts,

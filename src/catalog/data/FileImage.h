@@ -11,6 +11,7 @@
 
 #include "catalog/data/RecordSlots.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/ParallelParts.h"
 
 namespace catalog::detail {
 
@@ -39,7 +40,9 @@ class FileImage {
   }
 
  private:
-  ~FileImage() = default;
+  // Handing back the pages of a large image on one thread is a good part of the time a
+  // large catalogue takes to close.
+  ~FileImage() { platform::releasePagesInParts(bytes_.data(), bytes_.size()); }
   platform::FileBytes bytes_;
   std::deque<RecordSlots> slots_;
   std::size_t refs_ = 0;

@@ -1,5 +1,7 @@
 #include "catalog/data/LetterCollection.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -101,6 +103,12 @@ void LetterCollection::putAll(std::vector<std::unique_ptr<CatalogRecord>> record
 void LetterCollection::appendLoaded(std::unique_ptr<CatalogRecord> record) {
   assert(count() < limit_ && "loaded collection over its limit");
   records_.push_back(std::move(record));
+  ++changes_;
+}
+
+void LetterCollection::appendLoaded(std::span<std::unique_ptr<CatalogRecord>> records) {
+  assert(count() + static_cast<int>(records.size()) <= limit_ && "loaded collection over its limit");
+  records_.insert(records_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
   ++changes_;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "catalog/data/CatalogRecord.h"
@@ -64,6 +65,8 @@ class LetterCollection {
   void resort(int growthStep, const OrderingSettings& order);
   // Adds a record read from a file at the end, in file order; the caller has checked room.
   void appendLoaded(std::unique_ptr<CatalogRecord> record);
+  // Adds records read from a file at the end, in file order, moving them out of `records`.
+  void appendLoaded(std::span<std::unique_ptr<CatalogRecord>> records);
   // Takes every record out, in order; capacity and growth step stay.
   std::vector<std::unique_ptr<CatalogRecord>> takeAll();
   // Puts `records`, already in the collection's order, in place of what it holds (which

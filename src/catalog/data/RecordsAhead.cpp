@@ -84,6 +84,9 @@ class PartDecoder {
 const std::uint8_t* startOf(const CatalogRecord& record) {
   return reinterpret_cast<const std::uint8_t*>(record.storedFields().data()) - kStoredRecordHeadBytes;
 }
+const std::uint8_t* endOf(const CatalogRecord& record) {
+  return reinterpret_cast<const std::uint8_t*>(record.storedFields().data() + record.storedFields().size());
+}
 
 }  // namespace
 
@@ -106,16 +109,21 @@ RecordsAhead::RecordsAhead(FileImage& image, std::size_t from, std::size_t seamB
   image.retain(decoded);
 }
 
-std::unique_ptr<CatalogRecord> RecordsAhead::take(const std::uint8_t* at) {
+std::span<std::unique_ptr<CatalogRecord>> RecordsAhead::run(const std::uint8_t* at, std::size_t most) {
   for (; part_ < parts_.size(); ++part_, next_ = 0) {
     std::vector<std::unique_ptr<CatalogRecord>>& records = parts_[part_];
     while (next_ < records.size() && startOf(*records[next_]) < at) records[next_++].reset();
-    if (next_ < records.size()) {
-      if (startOf(*records[next_]) != at) return nullptr;
-      return std::move(records[next_++]);
-    }
+    if (next_ == records.size()) continue;
+    if (startOf(*records[next_]) != at) return {};
+    std::size_t length = 1;
+    while (length < most && next_ + length < records.size() &&
+           startOf(*records[next_ + length]) == endOf(*records[next_ + length - 1]))
+      ++length;
+    const std::span<std::unique_ptr<CatalogRecord>> found(records.data() + next_, length);
+    next_ += length;
+    return found;
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace catalog::detail

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "catalog/data/CatalogRecord.h"
@@ -24,9 +25,11 @@ class RecordsAhead {
   // (none for a single part). Every record decoded holds its reference to the image.
   RecordsAhead(FileImage& image, std::size_t from, std::size_t seamBytes, std::size_t parts);
 
-  // The record decoded ahead whose type id is at `at`, or null; records decoded ahead that
-  // start before `at` are dropped. Calls come with `at` rising.
-  std::unique_ptr<CatalogRecord> take(const std::uint8_t* at);
+  // The records decoded ahead that lie one after the other from the one whose type id is at
+  // `at`, at most `most` of them, for the caller to move out; empty when no record decoded
+  // ahead starts at `at`. Records decoded ahead that start before `at` are dropped. Calls
+  // come with `at` rising.
+  std::span<std::unique_ptr<CatalogRecord>> run(const std::uint8_t* at, std::size_t most);
 
  private:
   std::vector<std::vector<std::unique_ptr<CatalogRecord>>> parts_;

@@ -1,6 +1,10 @@
 #include "platform/base/ParallelParts.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -28,6 +32,24 @@ void runParts(std::size_t parts, const std::function<void(std::size_t part)>& wo
   if (parts > 0) work(0);
   for (const std::size_t part : leftOver) work(part);
   for (std::thread& thread : threads) thread.join();
+}
+
+void releasePagesInParts(void* buffer, std::size_t bytes) {
+  constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(buffer);
+  // Only the whole pages inside the buffer: the allocator may keep its own data beside it.
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t last = (start + bytes) / page * page;
+  if (last <= first) return;
+  const std::size_t pages = (last - first) / page;
+  const std::size_t parts = partsFor(last - first, kMinimumPart);
+  if (parts < 2) return;  // freeing it does as well
+  runParts(parts, [&](std::size_t part) {
+    const std::uintptr_t from = first + pages * part / parts * page;
+    const std::uintptr_t to = first + pages * (part + 1) / parts * page;
+    (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);  // a hint: freeing does it anyway
+  });
 }
 
 }  // namespace platform

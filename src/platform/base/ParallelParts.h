@@ -19,4 +19,9 @@ std::size_t partsFor(std::size_t size, std::size_t minimumPart);
 // the calling thread runs that part itself. `work` must not throw.
 void runParts(std::size_t parts, const std::function<void(std::size_t part)>& work);
 
+// Gives the memory of a large buffer that is about to be freed back to the system in parts
+// at the same time; the buffer reads as zeros afterwards. Handing back tens of megabytes of
+// small pages is slow work for the system, and goes faster on several processors.
+void releasePagesInParts(void* buffer, std::size_t bytes);
+
 }  // namespace platform
