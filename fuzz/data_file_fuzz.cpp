@@ -17,7 +17,7 @@ std::vector<std::uint8_t> encode(const catalog::DecodedDataFile& decoded, catalo
 
 void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sorting) {
   catalog::RecordSerials serials;
-  const catalog::DecodedDataFile decoded = catalog::decodeDataFile({data, data + size}, sorting, serials);
+  const catalog::DecodedDataFile decoded = catalog::decodeDataFile(platform::FileBytes(data, data + size), sorting, serials);
   if (decoded.error != catalog::LoadError::None) return;
   std::size_t textBytes = 0;
   for (const catalog::LetterCollection& letter : decoded.letters)
@@ -27,15 +27,15 @@ void roundTrip(const std::uint8_t* data, std::size_t size, catalog::Sorting sort
   if (textBytes > size) std::abort();
 
   const std::vector<std::uint8_t> written = encode(decoded, sorting);
-  const catalog::DecodedDataFile again = catalog::decodeDataFile({written.begin(), written.end()}, sorting, serials);
+  const catalog::DecodedDataFile again = catalog::decodeDataFile(platform::FileBytes(written.begin(), written.end()), sorting, serials);
   if (again.error != catalog::LoadError::None || encode(again, sorting) != written) std::abort();
 }
 
 void sameInParts(const std::uint8_t* data, std::size_t size, catalog::Sorting sorting) {
   catalog::RecordSerials serials;
-  const catalog::DecodedDataFile alone = catalog::detail::decodeDataFileInParts({data, data + size}, sorting, serials, 1);
+  const catalog::DecodedDataFile alone = catalog::detail::decodeDataFileInParts(platform::FileBytes(data, data + size), sorting, serials, 1);
   const catalog::DecodedDataFile inParts =
-      catalog::detail::decodeDataFileInParts({data, data + size}, sorting, serials, 3);
+      catalog::detail::decodeDataFileInParts(platform::FileBytes(data, data + size), sorting, serials, 3);
   if (alone.error != inParts.error) std::abort();
   if (alone.error == catalog::LoadError::None && encode(alone, sorting) != encode(inParts, sorting)) std::abort();
 }

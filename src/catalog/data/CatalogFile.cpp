@@ -92,7 +92,7 @@ void CatalogFile::load() {
   unreadFile_ = false;
   keepOldBackup_ = fs_->exists(platform::backupNameOf(platform::savedFileOf(fileName_, *fs_)));
 
-  auto bytes = fs_->readAll(fileName_);
+  auto bytes = fs_->viewAll(fileName_);
   if (!bytes && fs_->isSpecialFile(fileName_)) {
     // Nothing can be read from it, and a save must not put a file in its place unseen.
     notices_->notify({platform::notARegularFileText("", fileName_) + "\rFile not loaded.", "ERROR",

@@ -124,12 +124,12 @@ void decodeInto(detail::FileImage& image, Sorting sorting, RecordSerials& serial
 
 }  // namespace
 
-DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials) {
+DecodedDataFile decodeDataFile(platform::FileView bytes, Sorting sorting, RecordSerials& serials) {
   const std::size_t parts = platform::partsFor(bytes.size(), kBytesPerPart);
   return detail::decodeDataFileInParts(std::move(bytes), sorting, serials, parts);
 }
 
-DecodedDataFile detail::decodeDataFileInParts(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials,
+DecodedDataFile detail::decodeDataFileInParts(platform::FileView bytes, Sorting sorting, RecordSerials& serials,
                                               std::size_t parts) {
   DecodedDataFile out;
   auto* image = new detail::FileImage(std::move(bytes));

@@ -12,7 +12,7 @@
 #include "catalog/data/LetterCollection.h"
 #include "catalog/data/RecordSerials.h"
 #include "platform/base/ByteWriter.h"
-#include "platform/base/FileSystem.h"
+#include "platform/base/FileView.h"
 
 namespace catalog {
 
@@ -41,12 +41,12 @@ struct DecodedDataFile {
 
 // Reads a whole data file, numbering its records with `serials` in file order; the records
 // keep `bytes` alive while any of them lives.
-[[nodiscard]] DecodedDataFile decodeDataFile(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials);
+[[nodiscard]] DecodedDataFile decodeDataFile(platform::FileView bytes, Sorting sorting, RecordSerials& serials);
 
 namespace detail {
 // decodeDataFile with the records decoded ahead in `parts` parts at the same time (1: by
 // one walk alone); the outcome is the same for any number of parts.
-[[nodiscard]] DecodedDataFile decodeDataFileInParts(platform::FileBytes bytes, Sorting sorting, RecordSerials& serials,
+[[nodiscard]] DecodedDataFile decodeDataFileInParts(platform::FileView bytes, Sorting sorting, RecordSerials& serials,
                                                     std::size_t parts);
 }  // namespace detail
 

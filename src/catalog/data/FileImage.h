@@ -8,20 +8,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 #include "catalog/data/RecordSlots.h"
-#include "platform/base/FileSystem.h"
-#include "platform/base/ParallelParts.h"
+#include "platform/base/FileView.h"
 
 namespace catalog::detail {
 
 class FileImage {
  public:
-  explicit FileImage(platform::FileBytes bytes) : bytes_(std::move(bytes)) {}
+  explicit FileImage(platform::FileView bytes) : bytes_(std::move(bytes)) {}
   FileImage(const FileImage&) = delete;
   FileImage& operator=(const FileImage&) = delete;
 
-  const platform::FileBytes& bytes() const { return bytes_; }
+  std::span<const std::uint8_t> bytes() const { return bytes_.bytes(); }
   // Adds `n` users at once (a load hands out many references in one go).
   void retain(std::size_t n = 1) { refs_ += n; }
   // Drops one user; the image goes with the last.
@@ -40,10 +40,8 @@ class FileImage {
   }
 
  private:
-  // Handing back the pages of a large image on one thread is a good part of the time a
-  // large catalogue takes to close.
-  ~FileImage() { platform::releasePagesInParts(bytes_.data(), bytes_.size()); }
-  platform::FileBytes bytes_;
+  ~FileImage() = default;
+  platform::FileView bytes_;
   std::deque<RecordSlots> slots_;
   std::size_t refs_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/BackgroundCloser.h"
+#include "platform/base/FileView.h"
 #include "platform/base/ParallelParts.h"
 
 namespace platform {
@@ -163,6 +164,18 @@ class HostFileSystem final : public FileSystem {
     bytes.resize(used);
     return bytes;
   }
+  std::optional<FileView> viewAll(const std::string& path) override {
+    // Below this size reading the file is as quick as seeing it in place.
+    constexpr std::size_t kLeaseFrom = std::size_t{1} << 20;
+    const int fd = openRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) >= kLeaseFrom) {
+      if (auto leased = LeasedView::of(fd, static_cast<std::size_t>(st.st_size))) return FileView(std::move(leased));
+    }
+    ::close(fd);
+    return FileSystem::viewAll(path);
+  }
   bool isSpecialFile(const std::string& path) override {
     const Anchored at(path);
     struct stat st {};
@@ -211,6 +224,12 @@ class HostFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+std::optional<FileView> FileSystem::viewAll(const std::string& path) {
+  std::optional<FileBytes> bytes = readAll(path);
+  if (!bytes) return std::nullopt;
+  return FileView(std::move(*bytes));
+}
 
 void FileSystem::startWriteback(int, std::uint64_t, std::uint64_t) {}
 int FileSystem::hold(const std::string&) { return -1; }

@@ -35,6 +35,8 @@ struct UninitializedAllocator : std::allocator<T> {
 // The bytes of a whole file.
 using FileBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
+class FileView;
+
 // What a file's replacement takes over from it: its permission bits and its group.
 struct FileAttributes {
   unsigned mode = 0;  // the permission bits, 07777 at most
@@ -69,6 +71,10 @@ class FileSystem {
   // The whole content of a regular file (or a symbolic link to one), or nothing when it
   // cannot be opened or read. Never waits: a FIFO, a device or a folder gives nothing at once.
   virtual std::optional<FileBytes> readAll(const std::string& path) = 0;
+  // The whole content of a regular file as readAll gives it, or, for a large file on the
+  // host, the file's own pages under a lease (LeasedView). What the view holds stays as it
+  // was read whatever other programs do to the file later.
+  virtual std::optional<FileView> viewAll(const std::string& path);
   // True when something is at `path` (symbolic links followed) that is no regular file:
   // a folder, a FIFO, a device or a socket.
   virtual bool isSpecialFile(const std::string& path) = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/FileSystem.h"
+#include "platform/base/FileView.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ class ReadOnlyFileSystem final : public FileSystem {
   int remove(const std::string& path) override;
   int syncDirectory(const std::string& directory) override;
   std::optional<FileBytes> readAll(const std::string& path) override { return reads_.readAll(path); }
+  std::optional<FileView> viewAll(const std::string& path) override { return reads_.viewAll(path); }
   bool isSpecialFile(const std::string& path) override { return reads_.isSpecialFile(path); }
   bool exists(const std::string& path) override { return reads_.exists(path); }
   int attributesOf(const std::string& path, FileAttributes& attributes) override {

@@ -1,6 +1,9 @@
 #include "catalog/data/DataFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -149,6 +152,39 @@ TEST_F(DataFileTest, EveryByteSurvivesASaveAndALoad) {
   EXPECT_EQ(back.field(RecordField::critics), std::string("nul\0inside", 10));
   again.save();
   EXPECT_EQ(readFile("DATA.dat"), written);
+  EXPECT_TRUE(notices.seen.empty());
+}
+
+// A large data file is read in place; a program that rewrites it behind the catalogue's back
+// must not take the loaded records with it.
+TEST_F(DataFileTest, ALargeFileRewrittenByAnotherProgramAfterTheLoadIsSavedWhole) {
+  catalog.startEmpty();
+  for (int i = 0; i < 6000; ++i) {
+    const std::string title = std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i);
+    auto record = makeRecord({title, "Some Author " + std::to_string(i % 97)});
+    for (int f = 2; f < catalog::kFieldCount; ++f) record->setField(f, std::string(12, static_cast<char>('a' + f)));
+    catalogtest::file(catalog, std::move(record));
+  }
+  catalog.save();
+  const std::string written = readFile("DATA.dat");
+  ASSERT_GT(written.size(), std::size_t{1} << 20);
+
+  CatalogFile again(notices);
+  again.load();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int fd = ::open("DATA.dat", O_WRONLY | O_TRUNC);
+    ::_exit(fd >= 0 && ::write(fd, "junk", 4) == 4 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(readFile("DATA.dat"), "junk");
+
+  again.save();
+  EXPECT_EQ(readFile("DATA.dat"), written);
+  EXPECT_EQ(readFile("DATA.$$$"), "junk");
   EXPECT_TRUE(notices.seen.empty());
 }
 

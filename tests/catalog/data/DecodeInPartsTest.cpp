@@ -86,7 +86,7 @@ struct Decoded {
 Decoded decode(const std::vector<std::uint8_t>& bytes, Sorting sorting, std::size_t parts) {
   catalog::RecordSerials serials;
   const catalog::DecodedDataFile decoded =
-      catalog::detail::decodeDataFileInParts({bytes.begin(), bytes.end()}, sorting, serials, parts);
+      catalog::detail::decodeDataFileInParts(platform::FileBytes(bytes.begin(), bytes.end()), sorting, serials, parts);
   Decoded out{decoded.error, {}, {}};
   if (decoded.error != catalog::LoadError::None) return out;
   platform::MemorySink sink;
