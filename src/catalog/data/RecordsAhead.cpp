@@ -40,6 +40,9 @@ class PartDecoder {
   std::vector<std::unique_ptr<CatalogRecord>> decode(const std::uint8_t* from, const std::uint8_t* to) {
     std::vector<std::unique_ptr<CatalogRecord>> records;
     try {
+      // Room for as many records as the share could hold, so the list never moves: only the
+      // pages it fills are ever given memory.
+      records.reserve(static_cast<std::size_t>(to - from) / kStoredRecordHeadBytes);
       const std::uint8_t* at = trustedStart(from, to);
       while (at && at < to) {
         const auto stored = storedRecordAt(at, end_, kMostFieldsAhead);

@@ -14,9 +14,9 @@ namespace platform {
 // processors there are (and never more than 8, past which the memory bus is the limit).
 std::size_t partsFor(std::size_t size, std::size_t minimumPart);
 
-// Calls work(part) for every part in [0, parts), part 0 on the calling thread and the others
-// on threads of their own, and returns when all are done. Where no thread can be started,
-// the calling thread runs that part itself. `work` must not throw.
+// Calls work(part) for every part in [0, parts) at the same time, on the calling thread and
+// on threads kept for such jobs, and returns when all are done. Where no thread can be
+// started, the calling thread runs the parts itself. `work` must not throw.
 void runParts(std::size_t parts, const std::function<void(std::size_t part)>& work);
 
 // Gives the memory of a large buffer that is about to be freed back to the system in parts
