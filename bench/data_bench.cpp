@@ -1,5 +1,6 @@
 // Speed of the catalogue's data core at the largest size the data file holds: loading
-// and saving the file, the incremental find's prefix lookup and a search of every field
+// and saving the file (and producing its bytes alone, for records read and never changed
+// and for the same records changed in memory), the incremental find's prefix lookup and a search of every field
 // that finds nothing (the worst case of the Search command).
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 
+#include "catalog/data/DataFile.h"
 #include "data_largest_catalogue.h"
 
 namespace {
@@ -57,6 +59,41 @@ void BM_Save(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(largestFile())));
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// Takes the bytes and drops them, so only producing them is measured.
+class DroppingSink final : public platform::ByteSink {
+ public:
+  bool write(std::span<const std::uint8_t> bytes) override {
+    benchmark::DoNotOptimize(bytes.data());
+    return true;
+  }
+};
+
+void encode(benchmark::State& state, const catalog::CatalogFile& catalog) {
+  for (auto _ : state) {
+    DroppingSink sink;
+    const catalog::OrderingSettings& order = catalog.ordering();
+    if (!catalog::encodeDataFile(sink, catalog.letters(), catalog.sorting(), order.keyFirst, order.keyLast))
+      state.SkipWithError("encoding failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(largestFile())));
+}
+
+void BM_EncodeAsLoaded(benchmark::State& state) {
+  Loaded loaded;
+  encode(state, loaded.catalog);
+}
+BENCHMARK(BM_EncodeAsLoaded)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeEveryRecordChanged(benchmark::State& state) {
+  Loaded loaded;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    catalog::LetterCollection& letter = loaded.catalog.letter(c);
+    for (int i = 0; i < letter.count(); ++i) letter.at(i).setField(0, std::string(letter.at(i).title()));
+  }
+  encode(state, loaded.catalog);
+}
+BENCHMARK(BM_EncodeEveryRecordChanged)->Unit(benchmark::kMillisecond);
 
 void BM_FindPrefix(benchmark::State& state) {
   Loaded loaded;

@@ -27,6 +27,9 @@ class ErrorRecorder final : public platform::FileSystem {
     return note(inner_.applyAttributes(fd, attributes));
   }
   int sync(int fd) override { return note(inner_.sync(fd)); }
+  void startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+    inner_.startWriteback(fd, offset, length);
+  }
   int close(int fd) override { return note(inner_.close(fd)); }
   int link(const std::string& from, const std::string& to) override { return inner_.link(from, to); }
   int rename(const std::string& from, const std::string& to) override { return note(inner_.rename(from, to)); }

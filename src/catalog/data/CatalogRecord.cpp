@@ -6,6 +6,7 @@
 
 #include "catalog/data/FileImage.h"
 #include "catalog/data/LetterCollection.h"
+#include "catalog/data/StoredRecord.h"
 
 namespace catalog {
 namespace {
@@ -14,6 +15,16 @@ namespace {
 static_assert(sizeof(CatalogRecord) <= 32);
 
 std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+// Whether the count, capacity and growth step stored right before `fields` are these.
+bool storedHeadIs(const std::uint8_t* fields, int count, int capacity, int growthStep) {
+  const std::uint16_t want[3] = {static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(capacity),
+                                 static_cast<std::uint16_t>(growthStep)};
+  const std::uint8_t* stored = fields - 6;
+  for (int k = 0; k < 3; ++k)
+    if (lengthAt(stored + 2 * k) != want[k]) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -29,11 +40,15 @@ CatalogRecord::CatalogRecord(Adopt, detail::FileImage* image, const std::uint8_t
       count_(static_cast<std::int16_t>(count)),
       capacity_(static_cast<std::int16_t>(capacity)),
       growthStep_(static_cast<std::int16_t>(growthStep)),
-      fieldsInImage_(true) {}
+      fieldsInImage_(true),
+      // Read while the load has these bytes at hand, so a save need not touch them again.
+      headInImage_(storedHeadIs(fields, count, capacity, growthStep)) {}
 
 std::unique_ptr<CatalogRecord> CatalogRecord::overImage(detail::FileImage& image, detail::RecordSlots& slots,
                                                         const std::uint8_t* fields, std::uint32_t size, int count,
                                                         int capacity, int growthStep) {
+  assert(fields - image.bytes().data() >= static_cast<std::ptrdiff_t>(detail::kStoredRecordHeadBytes) &&
+         "record fields without their stored head");
   return std::unique_ptr<CatalogRecord>(
       new (slots) CatalogRecord(Adopt{}, &image, fields, size, count, capacity, growthStep));
 }
@@ -94,6 +109,11 @@ std::string_view CatalogRecord::field(int index) const {
   const std::uint8_t* p = fields_;
   for (int i = 0; i < index; ++i) p += 2 + lengthAt(p);
   return {reinterpret_cast<const char*>(p + 2), lengthAt(p)};
+}
+
+CatalogRecord::StoredInImage CatalogRecord::storedInImage() const {
+  if (!fieldsInImage_ || !headInImage_) return {};
+  return {image_, {fields_ - detail::kStoredRecordHeadBytes, detail::kStoredRecordHeadBytes + size_}};
 }
 
 void CatalogRecord::setField(int index, std::string_view text) {

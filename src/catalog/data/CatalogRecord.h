@@ -80,10 +80,21 @@ class CatalogRecord {
   // The fields in their stored form: for each, a 16-bit little-endian length and the bytes.
   std::string_view storedFields() const { return {reinterpret_cast<const char*>(fields_), size_}; }
 
+  // The record's whole stored form (type id, count, capacity, growth step, fields) inside the
+  // file image it was read from, while those bytes are exactly the record: its fields not
+  // changed and its capacity as stored (a loaded one is clamped). Empty `bytes` otherwise,
+  // and for records made here.
+  struct StoredInImage {
+    const detail::FileImage* image = nullptr;
+    std::span<const std::uint8_t> bytes;
+  };
+  StoredInImage storedInImage() const;
+
   // A record over `size` bytes of stored fields inside `image`, already checked to hold
-  // exactly `count` well-formed fields, in a slot from `slots` (one of the image's). The
-  // caller takes the record's reference to the image (FileImage::retain) before the record
-  // can go: decoding threads do it for all their records at once when they are done.
+  // exactly `count` well-formed fields and to follow the record's 8-byte stored head, in a
+  // slot from `slots` (one of the image's). The caller takes the record's reference to the
+  // image (FileImage::retain) before the record can go: decoding threads do it for all their
+  // records at once when they are done.
   static std::unique_ptr<CatalogRecord> overImage(detail::FileImage& image, detail::RecordSlots& slots,
                                                   const std::uint8_t* fields, std::uint32_t size, int count,
                                                   int capacity, int growthStep);
@@ -105,6 +116,7 @@ class CatalogRecord {
   std::int16_t capacity_ = 0;
   std::int16_t growthStep_ = 1;
   bool fieldsInImage_ = false;  // `fields_` points into image_'s bytes rather than being owned
+  bool headInImage_ = false;    // the image's head before `fields_` gives count_, capacity_, growthStep_
 };
 
 }  // namespace catalog

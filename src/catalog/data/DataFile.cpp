@@ -1,6 +1,8 @@
 #include "catalog/data/DataFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "catalog/data/CatalogFile.h"
 #include "catalog/data/CatalogTypes.h"
@@ -137,30 +139,81 @@ DecodedDataFile detail::decodeDataFileInParts(platform::FileView bytes, Sorting 
   return out;
 }
 
+namespace {
+
+// A record's stored head: type id, count, capacity, growth step.
+using StoredHead = std::array<std::uint8_t, detail::kStoredRecordHeadBytes>;
+StoredHead storedHeadOf(const CatalogRecord& record) {
+  const std::uint16_t fields[4] = {kCatalogRecordTypeId, static_cast<std::uint16_t>(record.fieldCount()),
+                                   static_cast<std::uint16_t>(std::max(record.capacity(), record.fieldCount())),
+                                   static_cast<std::uint16_t>(record.growthStep())};
+  StoredHead head;
+  for (int k = 0; k < 4; ++k) {
+    head[2 * k] = static_cast<std::uint8_t>(fields[k]);
+    head[2 * k + 1] = static_cast<std::uint8_t>(fields[k] >> 8);
+  }
+  return head;
+}
+
+// Writes records in stored form. A record read from a file and never changed whose image
+// holds exactly the bytes it is written as joins the run of such records before it when it
+// lies right after them in the same image; a run goes to the writer in one piece, which
+// hands a long one to the sink without copying it. Every other record is written field by
+// field, and ends the run.
+class RecordWriter {
+ public:
+  explicit RecordWriter(platform::ByteWriter& out) : out_(out) {}
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  void write(const CatalogRecord& record) {
+    const CatalogRecord::StoredInImage stored = record.storedInImage();
+    if (!stored.bytes.empty()) {
+      assert(std::ranges::equal(storedHeadOf(record), stored.bytes.first(detail::kStoredRecordHeadBytes)) &&
+             "record differs from its image");
+      if (stored.image == runImage_ && stored.bytes.data() == run_.data() + run_.size()) {
+        run_ = {run_.data(), run_.size() + stored.bytes.size()};
+      } else {
+        endRun();
+        runImage_ = stored.image;
+        run_ = stored.bytes;
+      }
+      return;
+    }
+    endRun();
+    const StoredHead head = storedHeadOf(record);
+    out_.bytes({reinterpret_cast<const char*>(head.data()), head.size()});
+    out_.bytes(record.storedFields());
+  }
+
+  // Writes the run held back so far; call before anything else goes to the writer.
+  void endRun() {
+    if (!run_.empty()) out_.bytes({reinterpret_cast<const char*>(run_.data()), run_.size()});
+    runImage_ = nullptr;
+    run_ = {};
+  }
+
+ private:
+  platform::ByteWriter& out_;
+  const detail::FileImage* runImage_ = nullptr;
+  std::span<const std::uint8_t> run_;
+};
+
+}  // namespace
+
 bool encodeDataFile(platform::ByteSink& sink, const Letters& letters, Sorting sorting, int keyFirst, int keyLast) {
   platform::ByteWriter out(sink);
   out.u16(kDataFileMagic);
   out.shortString(kCreatorName);
   out.u8(static_cast<std::uint8_t>(keyFirst));
   out.u8(static_cast<std::uint8_t>(keyLast));
+  RecordWriter records(out);
   for (const LetterCollection& letter : letters) {
     out.i16(static_cast<std::int16_t>(letter.count()));
     out.i16(static_cast<std::int16_t>(std::max(letter.capacity(), letter.count())));
     out.i16(static_cast<std::int16_t>(letter.growthStep()));
-    for (int i = 0; i < letter.count(); ++i) {
-      const CatalogRecord& record = letter.at(i);
-      // The record's own header in one piece: a large file is mostly these and its texts.
-      const std::uint16_t head[4] = {kCatalogRecordTypeId, static_cast<std::uint16_t>(record.fieldCount()),
-                                     static_cast<std::uint16_t>(std::max(record.capacity(), record.fieldCount())),
-                                     static_cast<std::uint16_t>(record.growthStep())};
-      std::uint8_t bytes[8];
-      for (int k = 0; k < 4; ++k) {
-        bytes[2 * k] = static_cast<std::uint8_t>(head[k]);
-        bytes[2 * k + 1] = static_cast<std::uint8_t>(head[k] >> 8);
-      }
-      out.bytes({reinterpret_cast<const char*>(bytes), sizeof bytes});
-      out.bytes(record.storedFields());
-    }
+    for (int i = 0; i < letter.count(); ++i) records.write(letter.at(i));
+    records.endRun();
     if (sorting == Sorting::Sorted) out.u8(1);
   }
   return out.flush();

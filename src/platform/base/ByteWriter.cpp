@@ -15,6 +15,10 @@ ByteWriter::~ByteWriter() = default;
 
 void ByteWriter::put(const std::uint8_t* data, std::size_t n) {
   if (!ok_) return;
+  if (n >= kDirectSize) {
+    if (flush()) ok_ = sink_.write({data, n});
+    return;
+  }
   while (n > 0) {
     const std::size_t room = kBufferSize - buffer_.size();
     const std::size_t chunk = n < room ? n : room;

@@ -1,5 +1,6 @@
 // Little-endian writing for the program's object streams, buffered in front of a ByteSink
-// so that a large file is produced in fixed-size pieces instead of one copy in memory.
+// so that a large file is produced in fixed-size pieces instead of one copy in memory; a
+// long piece goes to the sink as it is, after what is buffered, rather than being copied.
 // A sink failure is sticky: later writes are dropped and `ok()` stays false.
 #pragma once
 
@@ -31,6 +32,8 @@ class MemorySink final : public ByteSink {
 class ByteWriter {
  public:
   static constexpr std::size_t kBufferSize = 1 << 20;
+  // Pieces at least this long skip the buffer: copying them costs more than a write of their own.
+  static constexpr std::size_t kDirectSize = 64 << 10;
   explicit ByteWriter(ByteSink& sink);
   ~ByteWriter();
   ByteWriter(const ByteWriter&) = delete;

@@ -109,6 +109,10 @@ class HostFileSystem final : public FileSystem {
     return errnoOr0(::fchmod(fd, static_cast<mode_t>(attributes.mode & 07777)));
   }
   int sync(int fd) override { return errnoOr0(::fdatasync(fd)); }
+  void startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+    // Errors are left to the sync, which reports any the writeback meets.
+    (void)::sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(length), SYNC_FILE_RANGE_WRITE);
+  }
   int close(int fd) override { return errnoOr0(::close(fd)); }
   int link(const std::string& from, const std::string& to) override {
     const Anchored a(from);
@@ -227,6 +231,7 @@ std::optional<FileView> FileSystem::viewAll(const std::string& path) {
   return FileView(std::move(*bytes));
 }
 
+void FileSystem::startWriteback(int, std::uint64_t, std::uint64_t) {}
 int FileSystem::hold(const std::string&) { return -1; }
 void FileSystem::release(int) {}
 

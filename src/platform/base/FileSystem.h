@@ -55,6 +55,10 @@ class FileSystem {
   [[nodiscard]] virtual int applyAttributes(int fd, const FileAttributes& attributes) = 0;
   // Flushes the file's data to the device.
   [[nodiscard]] virtual int sync(int fd) = 0;
+  // Asks the system to start writing `length` bytes of the file from `offset` to the device
+  // now, so that a later sync has only the rest to wait for. Only a hint: it neither fails
+  // nor makes anything durable, and a file system may ignore it (these do by default).
+  virtual void startWriteback(int fd, std::uint64_t offset, std::uint64_t length);
   [[nodiscard]] virtual int close(int fd) = 0;
   // Makes `to` a second name of `from`.
   [[nodiscard]] virtual int link(const std::string& from, const std::string& to) = 0;

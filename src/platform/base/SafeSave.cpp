@@ -35,14 +35,28 @@ long makerOf(std::string_view name) {
   return pid;
 }
 
+// Writes into an open file and, every few megabytes, lets the device start on what is
+// written, so that the sync which ends a large save waits only for its tail.
 class FileSink final : public ByteSink {
  public:
+  static constexpr std::uint64_t kWritebackStep = 4 << 20;
+
   FileSink(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
-  bool write(std::span<const std::uint8_t> bytes) override { return fs_.write(fd_, bytes) == 0; }
+  bool write(std::span<const std::uint8_t> bytes) override {
+    if (fs_.write(fd_, bytes) != 0) return false;
+    written_ += bytes.size();
+    if (written_ - handedOn_ >= kWritebackStep) {
+      fs_.startWriteback(fd_, handedOn_, written_ - handedOn_);
+      handedOn_ = written_;
+    }
+    return true;
+  }
 
  private:
   FileSystem& fs_;
   int fd_;
+  std::uint64_t written_ = 0;
+  std::uint64_t handedOn_ = 0;  // how much of the file the device was asked to start on
 };
 
 // Creates `temp`, fills it and gives it `attributes` when there are any; false (with

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CatalogTesting.h"
 #include "FaultyFileSystem.h"
+#include "PieceSink.h"
 #include "TempDir.h"
 
 using catalog::CatalogFile;
@@ -54,11 +56,39 @@ struct Bytes {
     return *this;
   }
   Bytes& record(std::initializer_list<std::string_view> fields) {
-    u16(9991).u16(static_cast<int>(fields.size())).u16(static_cast<int>(fields.size())).u16(1);
+    return record(static_cast<int>(fields.size()), fields);
+  }
+  // A record whose stored capacity is `capacity`, whatever its count.
+  Bytes& record(int capacity, std::initializer_list<std::string_view> fields) {
+    u16(9991).u16(static_cast<int>(fields.size())).u16(capacity).u16(1);
     for (auto f : fields) text(f);
     return *this;
   }
 };
+
+// The letters of a whole data file, which must be readable.
+catalog::Letters decoded(const std::string& file, catalog::RecordSerials& serials) {
+  catalog::DecodedDataFile out =
+      catalog::decodeDataFile(platform::FileBytes(file.begin(), file.end()), catalog::Sorting::Sorted, serials);
+  EXPECT_EQ(out.error, catalog::LoadError::None);
+  return std::move(out.letters);
+}
+
+// What a save writes for `letters`, put together record by record and field by field.
+std::string writtenRecordByRecord(const catalog::Letters& letters) {
+  Bytes out;
+  out.header();
+  for (const catalog::LetterCollection& letter : letters) {
+    out.u16(letter.count()).u16(std::max(letter.capacity(), letter.count())).u16(letter.growthStep());
+    for (int i = 0; i < letter.count(); ++i) {
+      const catalog::CatalogRecord& r = letter.at(i);
+      out.u16(9991).u16(r.fieldCount()).u16(std::max(r.capacity(), r.fieldCount())).u16(r.growthStep());
+      out.s += r.storedFields();
+    }
+    out.u8(1);
+  }
+  return out.s;
+}
 
 std::string emptyFile() { return Bytes().header().emptyLetters(26).s; }
 
@@ -463,4 +493,74 @@ TEST_F(DataFileTest, UnsortedCataloguesWriteLettersWithoutTheDuplicatesByte) {
   plain.load();
   EXPECT_EQ(titlesOf(plain.letter('B')), (std::vector<std::string>{"Ba", "Bz"}));
   EXPECT_TRUE(notices.seen.empty());
+}
+
+// Records read from a file and never changed are written straight from its image, a run of
+// them at a time; everything else record by record. Either way the bytes are the same.
+class ImageWritingTest : public testing::Test {
+ protected:
+  ImageWritingTest() {
+    const std::string big(30000, 'n');
+    const std::string first = Bytes()
+                                  .header()
+                                  .u16(8).u16(8).u16(1)
+                                  .record({"A1", "kept"})
+                                  .record({"A2", "kept"})
+                                  .record(1, {"A3", "capacity below the count"})
+                                  .record(30, {"A4", "capacity above the count"})
+                                  .record(20000, {"A5", "capacity above what a letter holds"})
+                                  .record({"A6", "to be changed"})
+                                  .record({"A7", "to be moved"})
+                                  .record({})
+                                  .u8(1)
+                                  .emptyLetters(1)
+                                  .u16(3).u16(3).u16(1)
+                                  .record({"C1", big})
+                                  .record({"C2", big})
+                                  .record({"C3", big})
+                                  .u8(1)
+                                  .emptyLetters(23)
+                                  .s;
+    const std::string second = Bytes().header().emptyLetters(25).u16(2).u16(2).u16(1).record({"Z1"}).record({"Z2"}).u8(1).s;
+    letters = decoded(first, serials);
+    catalog::Letters other = decoded(second, serials);
+
+    catalog::LetterCollection& a = letters[0];
+    a.at(5).setField(1, "changed");
+    EXPECT_EQ(a.insertAt(2, a.take(6)), nullptr);  // A7 now between A2 and A3
+    EXPECT_EQ(a.insertAt(1, other[25].take(0)), nullptr);  // from the other file, between A1 and A2
+    const std::string_view madeHere[] = {"D1", "made in memory"};
+    EXPECT_EQ(letters[3].insertAt(0, catalog::CatalogRecord::withFields(madeHere)), nullptr);
+    EXPECT_EQ(letters[25].insertAt(0, other[25].take(0)), nullptr);  // Z2 on its own
+  }
+
+  catalog::RecordSerials serials;
+  catalog::Letters letters;
+};
+
+TEST_F(ImageWritingTest, WritesWhatARecordByRecordSaveWrites) {
+  testsupport::PieceSink sink;
+  ASSERT_TRUE(catalog::encodeDataFile(sink, letters, catalog::Sorting::Sorted, 0, 0));
+  EXPECT_EQ(sink.taken, writtenRecordByRecord(letters));
+
+  // The long run of unchanged records reached the sink as one piece of the image itself.
+  const catalog::CatalogRecord& c1 = letters[2].at(0);
+  const auto* c1Head = reinterpret_cast<const std::uint8_t*>(c1.storedFields().data()) - 8;
+  const auto direct = std::ranges::find_if(sink.pieces, [&](const auto& piece) { return piece.data() == c1Head; });
+  ASSERT_NE(direct, sink.pieces.end());
+  EXPECT_EQ(direct->size(), 3 * (8 + c1.storedFields().size()));
+}
+
+TEST_F(ImageWritingTest, ASinkFailingAtAnyPieceFailsTheWholeEncoding) {
+  testsupport::PieceSink whole;
+  ASSERT_TRUE(catalog::encodeDataFile(whole, letters, catalog::Sorting::Sorted, 0, 0));
+  ASSERT_GE(whole.offered, 3);
+  for (const auto mode : {testsupport::FaultMode::Transient, testsupport::FaultMode::Persistent}) {
+    for (int failAt = 1; failAt <= whole.offered; ++failAt) {
+      SCOPED_TRACE(testing::Message() << "piece " << failAt << (mode == testsupport::FaultMode::Transient ? " once" : ""));
+      testsupport::PieceSink sink(failAt, mode);
+      EXPECT_FALSE(catalog::encodeDataFile(sink, letters, catalog::Sorting::Sorted, 0, 0));
+      EXPECT_EQ(sink.offered, failAt);
+    }
+  }
 }

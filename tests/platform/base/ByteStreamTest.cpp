@@ -3,6 +3,8 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
 
+#include "PieceSink.h"
+
 TEST(ByteStream, WritesLittleEndianAndReadsItBack) {
   platform::MemorySink sink;
   {
@@ -33,4 +35,37 @@ TEST(ByteStream, ReadingPastTheEndIsAStickyError) {
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.u8(), 0);
   EXPECT_FALSE(r.ok());
+}
+
+TEST(ByteStream, ALongPieceGoesToTheSinkAsItIsAfterWhatIsBuffered) {
+  const std::string piece(platform::ByteWriter::kDirectSize, 'x');
+  testsupport::PieceSink sink;
+  {
+    platform::ByteWriter w(sink);
+    w.u8('a');
+    w.bytes(piece);
+    w.u8('b');
+    ASSERT_TRUE(w.flush());
+  }
+  EXPECT_EQ(sink.taken, "a" + piece + "b");
+  ASSERT_EQ(sink.pieces.size(), 3u);
+  EXPECT_EQ(static_cast<const void*>(sink.pieces[1].data()), static_cast<const void*>(piece.data()));
+  EXPECT_EQ(sink.pieces[1].size(), piece.size());
+}
+
+TEST(ByteStream, ASinkFailureIsStickyWhereverItHappens) {
+  const std::string piece(platform::ByteWriter::kDirectSize, 'x');
+  for (const auto mode : {testsupport::FaultMode::Transient, testsupport::FaultMode::Persistent}) {
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+      SCOPED_TRACE(testing::Message() << "piece " << failAt << (mode == testsupport::FaultMode::Transient ? " once" : ""));
+      testsupport::PieceSink sink(failAt, mode);
+      platform::ByteWriter w(sink);
+      w.u8('a');
+      w.bytes(piece);
+      w.u8('b');
+      EXPECT_FALSE(w.flush());
+      EXPECT_FALSE(w.ok());
+      EXPECT_EQ(sink.offered, failAt);  // nothing more was offered after the failure
+    }
+  }
 }

@@ -340,3 +340,46 @@ TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveOfTheSameIdLeft) {
   EXPECT_EQ(readFile(data), "four");
   EXPECT_EQ(readFile(dir.file("DATA.$$$")), "two");
 }
+
+// The device may start on a large file while it is still being written, but only on what is
+// already written, front to back, and all before the sync that makes it durable.
+TEST(ReplaceFile, StartsWritebackOnlyOnWhatIsWrittenBeforeTheSync) {
+  class WritebackLog final : public testsupport::ForwardingFileSystem {
+   public:
+    std::vector<std::string> steps;
+    int write(int fd, std::span<const std::uint8_t> bytes) override {
+      written += bytes.size();
+      return ForwardingFileSystem::write(fd, bytes);
+    }
+    void startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+      steps.push_back(offset == handedOn && offset + length == written ? "writeback of what is written"
+                                                                       : "writeback out of order");
+      handedOn = offset + length;
+      host().startWriteback(fd, offset, length);
+    }
+    int sync(int fd) override {
+      steps.push_back("sync");
+      return ForwardingFileSystem::sync(fd);
+    }
+    std::uint64_t written = 0;
+    std::uint64_t handedOn = 0;
+  } fs;
+  TempDir dir;
+  const std::string data = dir.file("DATA.dat");
+  const std::vector<std::uint8_t> piece(1 << 20, 'x');
+  constexpr int kPieces = 20;
+  const SaveResult saved = platform::replaceFile(
+      data, platform::Backup::None,
+      [&](platform::ByteSink& sink) {
+        for (int i = 0; i < kPieces; ++i)
+          if (!sink.write(piece)) return false;
+        return true;
+      },
+      fs);
+  ASSERT_EQ(saved, SaveResult::Saved);
+  EXPECT_EQ(std::filesystem::file_size(data), std::uintmax_t{kPieces} << 20);
+  ASSERT_GE(fs.steps.size(), 2u);
+  EXPECT_EQ(fs.steps.back(), "sync");
+  fs.steps.pop_back();
+  for (const std::string& step : fs.steps) EXPECT_EQ(step, "writeback of what is written");
+}
