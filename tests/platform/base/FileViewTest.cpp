@@ -25,6 +25,15 @@ std::string textOf(const platform::FileView& view) {
   return {reinterpret_cast<const char*>(view.data()), view.size()};
 }
 
+// Some file systems (network ones among them) grant no leases: files there are read.
+bool fileSystemGrantsLeases(const char* path) {
+  const int fd = ::open(path, O_RDONLY);
+  const bool granted = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+  if (granted) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  if (fd >= 0) ::close(fd);
+  return granted;
+}
+
 // Another process cuts the file short and writes something else into it, as an editor or a
 // copy over the file would; it returns once it is done.
 void rewriteFromAnotherProcess(const std::string& path, const std::string& text) {
@@ -44,6 +53,7 @@ TEST(FileViewTest, ALargeFileSeenInPlaceKeepsItsBytesWhenAnotherProgramRewritesI
   testsupport::TempDir dir(testsupport::TempDir::Enter::Yes);
   const std::string before = largeText('a');
   testsupport::writeFile("large", before);
+  if (!fileSystemGrantsLeases("large")) GTEST_SKIP() << "the file system of the test folder grants no leases";
   std::optional<platform::FileView> view = FileSystem::host().viewAll(dir.file("large"));
   ASSERT_TRUE(view);
   ASSERT_TRUE(view->isLeased());
