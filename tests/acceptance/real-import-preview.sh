@@ -22,12 +22,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # shellcheck source=../support/text-transfer-keys.sh
 . "$(dirname "$0")/../support/text-transfer-keys.sh"
 start_program() {
-  "$tomevox" >"$logs/main.log" 2>&1 &
-  main=$!
-  pids+=($main)
-  win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
-  xdotool windowactivate --sync "$win" || true
-  sleep 0.5
+  start_main_window
 }
 end_program() {
   kill -TERM "$main"

@@ -24,34 +24,10 @@ cp DATA.dat original.dat
 export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$tomevox" >"$logs/main.log" 2>&1 &
-main=$!
-pids+=($main)
-win=$(timeout 30 xdotool search --sync --name '^TOMEVOX - ') || fail "no main window"
-win=${win%%$'\n'*}
-xdotool windowactivate --sync "$win" || true
-sleep 0.5
+start_main_window
 xdotool key --window "$win" ctrl+c Next Prior ctrl+Next ctrl+Prior alt+n d u BackSpace BackSpace
 sleep 0.3
 
-# Makes window $1 the active one, waiting until the window manager has done it.
-activate() {
-  for _ in $(seq 40); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.3; return 0; }
-    sleep 0.25
-  done
-  return 1
-}
-# Waits for a window whose name matches $1, makes it active and gives it the keys that follow.
-keys_to() {
-  local name=$1 w
-  shift
-  w=$(timeout 30 xdotool search --sync --onlyvisible --name "$name" | head -n1) || fail "no window $name"
-  activate "$w" || fail "window $name never became active"
-  [ $# -eq 0 ] || xdotool key --delay 100 "$@"
-  sleep 0.3
-}
 # Types a file name into the file dialog named $1 and confirms it; waits until it is gone.
 name_file() {
   local w

@@ -55,12 +55,7 @@ PY
 cp data.rpt want-data.rpt
 mkfifo nowriter.txt
 
-"$tomevox" >"$logs/main.log" 2>&1 &
-main=$!
-pids+=($main)
-win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
-xdotool windowactivate --sync "$win" || true
-sleep 0.5
+start_main_window
 
 # Export with the defaults (tabs, nothing, every field).
 press_export
@@ -151,12 +146,7 @@ with open("huge.txt", "wb") as f:
 PY
 cp DATA.dat before.dat
 ls -A >before.list
-"$tomevox" >"$logs/main.log" 2>&1 &
-main=$!
-pids+=($main)
-win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window in the second run"
-xdotool windowactivate --sync "$win" || true
-sleep 0.5
+start_main_window "no main window in the second run"
 press_import
 keys_to "Export/Import Options" Return
 choose_file "Import From File" "huge.txt"

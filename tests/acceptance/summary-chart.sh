@@ -20,10 +20,6 @@ export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export TOMEVOX_WINDOW_DUMP=$logs/windows.txt
 
-"$tomevox" >"$logs/main.log" 2>&1 &
-main=$!
-pids+=($main)
-
 # What the program's windows show now, one line per window, control and painted text.
 dump() {
   sleep 0.4  # let the last key's repaint happen
@@ -36,9 +32,7 @@ shows() { grep -qF -- "$1" "$TOMEVOX_WINDOW_DUMP" || fail "$2: no line with '$1'
 lacks() { ! grep -qF -- "$1" "$TOMEVOX_WINDOW_DUMP" || fail "$2: a line with '$1'"; }
 repeat() { local s=""; for _ in $(seq "$2"); do s+="$1"; done; printf '%s' "$s"; }
 
-win=$(xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "no main window"
-xdotool windowactivate --sync "$win" || true
-sleep 0.5
+start_main_window
 
 xdotool key alt+m
 summary=$(xdotool search --sync --name '^SUMMARY$' | head -n1) || fail "Alt+M opened no summary"

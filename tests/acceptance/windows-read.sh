@@ -26,30 +26,8 @@ export XDG_RUNTIME_DIR=$logs/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export TOMEVOX_WINDOW_DUMP=$logs/windows.txt
 
-"$tomevox" >"$logs/main.log" 2>&1 &
-main=$!
-pids+=($main)
-win=$(timeout 30 xdotool search --sync --name '^TOMEVOX - ') || fail "no main window"
-win=${win%%$'\n'*}
+start_main_window
 
-activate() {
-  for _ in $(seq 40); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.3; return 0; }
-    sleep 0.25
-  done
-  return 1
-}
-# Waits for a window whose name matches $1, makes it active, gives it the keys that follow
-# and leaves its id in $shown.
-keys_to() {
-  local name=$1
-  shift
-  shown=$(timeout 30 xdotool search --sync --onlyvisible --name "$name" | head -n1) || fail "no window $name"
-  activate "$shown" || fail "window $name never became active"
-  [ $# -eq 0 ] || xdotool key --delay 100 "$@"
-  sleep 0.3
-}
 # Clicks mouse button $3 at dialog units $1,$2 of window $shown (6 x 13 pixel base units).
 click_units() {
   xdotool mousemove --window "$shown" $(($1 * 6 / 4)) $(($2 * 13 / 8)) click "$3"

@@ -5,7 +5,8 @@
 press_button() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 press_export() { press_button 220 354; }
 press_import() { press_button 220 373; }
-# Waits for a window titled $1 and sends it keys.
+# Waits for a window titled exactly $1 and sends it keys with no modifier held; in the
+# scripts that source this it takes the place of x-session.sh's keys_to.
 keys_to() {
   local title=$1 w
   shift

@@ -1,7 +1,7 @@
 # Sourced by the acceptance tests. start_x_session starts an X server on a free display
 # with a window manager on it, exports DISPLAY, and records both processes in the caller's
 # `pids` array so that its clean-up ends them; start_acceptance_run sets up a whole run
-# around it.
+# around it. The window helpers below expect the caller's `fail`.
 start_x_session() {
   local displayfile
   displayfile=$(mktemp)
@@ -31,4 +31,38 @@ start_acceptance_run() {
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work" "$logs"' EXIT
   start_x_session
+}
+
+# Starts the program ($tomevox) in the background with its output in $logs/main.log, its
+# process in $main, waits for its main window, leaves its id in $win and makes it active.
+# $1, when given, is what a missing window fails with.
+start_main_window() {
+  "$tomevox" >"$logs/main.log" 2>&1 &
+  main=$!
+  pids+=($main)
+  win=$(timeout 30 xdotool search --sync --name '^TOMEVOX - ' | head -n1) || fail "${1:-no main window}"
+  [ -n "$win" ] || fail "${1:-no main window}"
+  xdotool windowactivate --sync "$win" || true
+  sleep 0.5
+}
+
+# Makes window $1 the active one, waiting until the window manager has done it.
+activate() {
+  for _ in $(seq 40); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.3; return 0; }
+    sleep 0.25
+  done
+  return 1
+}
+
+# Waits for a visible window whose name matches $1, makes it active, gives it the keys that
+# follow and leaves its id in $shown.
+keys_to() {
+  local name=$1
+  shift
+  shown=$(timeout 30 xdotool search --sync --onlyvisible --name "$name" | head -n1) || fail "no window $name"
+  activate "$shown" || fail "window $name never became active"
+  [ $# -eq 0 ] || xdotool key --delay 100 "$@"
+  sleep 0.3
 }
