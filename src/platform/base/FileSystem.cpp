@@ -57,6 +57,24 @@ std::size_t readInParts(int fd, std::uint8_t* into, std::size_t size) {
   return whole;
 }
 
+// The whole content of the open regular file `fd`, `size` bytes long when it was opened,
+// or nothing when reading fails. Sized from the file so that it is read in one pass with
+// one allocation; the extra byte notices a file that grows while it is read.
+std::optional<FileBytes> readOpenFile(int fd, std::size_t size) {
+  FileBytes bytes(size + 1);
+  std::size_t used = readInParts(fd, bytes.data(), size);
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
 // A path split into its directory, opened, and its last component. Calls made relative to
 // the directory reach names whose full path is longer than the system's limit.
 class Anchored {
@@ -141,27 +159,9 @@ class HostFileSystem final : public FileSystem {
     const int fd = openRegularFile(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    // Sized from the file so a regular file is read in one pass with one allocation; the
-    // extra byte notices a file that grows while it is read.
-    FileBytes bytes(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t used = readInParts(fd, bytes.data(), static_cast<std::size_t>(st.st_size));
-    for (;;) {
-      if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-      const ssize_t n = ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ::close(fd);
-        return std::nullopt;
-      }
-      if (n == 0) break;
-      used += static_cast<std::size_t>(n);
-    }
+    std::optional<FileBytes> bytes;
+    if (::fstat(fd, &st) == 0) bytes = readOpenFile(fd, static_cast<std::size_t>(st.st_size));
     ::close(fd);
-    bytes.resize(used);
     return bytes;
   }
   std::optional<FileView> viewAll(const std::string& path) override {
@@ -170,11 +170,18 @@ class HostFileSystem final : public FileSystem {
     const int fd = openRegularFile(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) >= kLeaseFrom) {
-      if (auto leased = LeasedView::of(fd, static_cast<std::size_t>(st.st_size))) return FileView(std::move(leased));
+    if (::fstat(fd, &st) != 0) {
+      ::close(fd);
+      return std::nullopt;
     }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size >= kLeaseFrom) {
+      if (auto leased = LeasedView::of(fd, size)) return FileView(std::move(leased));
+    }
+    std::optional<FileBytes> bytes = readOpenFile(fd, size);
     ::close(fd);
-    return FileSystem::viewAll(path);
+    if (!bytes) return std::nullopt;
+    return FileView(std::move(*bytes));
   }
   bool isSpecialFile(const std::string& path) override {
     const Anchored at(path);
