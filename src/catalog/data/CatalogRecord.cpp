@@ -14,15 +14,13 @@ namespace {
 // A large catalogue costs about its file's size only while records stay this small.
 static_assert(sizeof(CatalogRecord) <= 32);
 
-std::uint16_t lengthAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
 // Whether the count, capacity and growth step stored right before `fields` are these.
 bool storedHeadIs(const std::uint8_t* fields, int count, int capacity, int growthStep) {
   const std::uint16_t want[3] = {static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(capacity),
                                  static_cast<std::uint16_t>(growthStep)};
   const std::uint8_t* stored = fields - 6;
   for (int k = 0; k < 3; ++k)
-    if (lengthAt(stored + 2 * k) != want[k]) return false;
+    if (detail::storedU16At(stored + 2 * k) != want[k]) return false;
   return true;
 }
 
@@ -107,8 +105,8 @@ std::unique_ptr<CatalogRecord> CatalogRecord::withFields(std::span<const std::st
 std::string_view CatalogRecord::field(int index) const {
   if (index < 0 || index >= count_) return {};
   const std::uint8_t* p = fields_;
-  for (int i = 0; i < index; ++i) p += 2 + lengthAt(p);
-  return {reinterpret_cast<const char*>(p + 2), lengthAt(p)};
+  for (int i = 0; i < index; ++i) p += 2 + detail::storedU16At(p);
+  return {reinterpret_cast<const char*>(p + 2), detail::storedU16At(p)};
 }
 
 CatalogRecord::StoredInImage CatalogRecord::storedInImage() const {
@@ -125,9 +123,9 @@ void CatalogRecord::setField(int index, std::string_view text) {
   std::uint32_t after = size_;
   if (index < count_) {
     const std::uint8_t* p = fields_;
-    for (int i = 0; i < index; ++i) p += 2 + lengthAt(p);
+    for (int i = 0; i < index; ++i) p += 2 + detail::storedU16At(p);
     before = static_cast<std::uint32_t>(p - fields_);
-    after = before + 2 + lengthAt(p);
+    after = before + 2 + detail::storedU16At(p);
   }
   const int padding = index > count_ ? index - count_ : 0;  // empty fields appended first
   const std::uint32_t size = before + 2u * padding + 2 + static_cast<std::uint32_t>(text.size()) + (size_ - after);

@@ -24,7 +24,7 @@ constexpr int kMostSeams = 26;
 
 const std::uint8_t* startOfRecord(const std::uint8_t* p, const std::uint8_t* end, std::size_t seamBytes) {
   for (int seams = 0; seams <= kMostSeams && end - p >= 2; ++seams) {
-    if ((p[0] | (p[1] << 8)) == kCatalogRecordTypeId) return p;
+    if (storedU16At(p) == kCatalogRecordTypeId) return p;
     if (static_cast<std::size_t>(end - p) < seamBytes) break;
     p += seamBytes;
   }

@@ -8,14 +8,14 @@
 namespace catalog::detail {
 namespace {
 
-int i16At(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+int i16At(const std::uint8_t* p) { return static_cast<std::int16_t>(storedU16At(p)); }
 
 // The end of `count` counted strings starting at `p`, or null when they run past `end`.
 // The hot loop of a load: one pass over every field of the file.
 const std::uint8_t* skipCountedStrings(const std::uint8_t* p, const std::uint8_t* end, int count) {
   for (int i = 0; i < count; ++i) {
     if (end - p < 2) return nullptr;
-    const std::size_t length = static_cast<std::size_t>(p[0] | (p[1] << 8));
+    const std::size_t length = storedU16At(p);
     p += 2;
     if (static_cast<std::size_t>(end - p) < length) return nullptr;
     p += length;
@@ -27,7 +27,7 @@ const std::uint8_t* skipCountedStrings(const std::uint8_t* p, const std::uint8_t
 
 std::optional<StoredRecord> storedRecordAt(const std::uint8_t* at, const std::uint8_t* end, int mostFields) {
   if (end - at < static_cast<std::ptrdiff_t>(kStoredRecordHeadBytes)) return std::nullopt;
-  if ((at[0] | (at[1] << 8)) != kCatalogRecordTypeId) return std::nullopt;
+  if (storedU16At(at) != kCatalogRecordTypeId) return std::nullopt;
   const int count = i16At(at + 2);
   if (count < 0 || count > mostFields) return std::nullopt;
   const std::uint8_t* fields = at + kStoredRecordHeadBytes;

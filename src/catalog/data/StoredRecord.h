@@ -17,6 +17,9 @@ class RecordSlots;
 // The bytes of a record's head before its fields.
 constexpr std::size_t kStoredRecordHeadBytes = 8;
 
+// The 16-bit little-endian number at `p`: the form of every count, length and type id.
+inline std::uint16_t storedU16At(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
 struct StoredRecord {
   const std::uint8_t* fields;  // the first field's length
   const std::uint8_t* end;     // just past the last field
