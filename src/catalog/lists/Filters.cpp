@@ -2,19 +2,12 @@
 
 
 namespace catalog {
-namespace {
-
-detail::TextSet setOf(const SortedTextList& texts) {
-  detail::TextSet set(texts.texts().size());
-  for (const std::string& text : texts.texts()) (void)set.insert(text);
-  return set;
-}
-
-}  // namespace
 
 FilterSet::FilterSet(const PickLists& lists)
-    : selected_{setOf(lists.list(ListKind::Authors).selected), setOf(lists.list(ListKind::Categories).selected),
-                setOf(lists.list(ListKind::Publishers).selected), setOf(lists.list(ListKind::Location).selected)} {}
+    : selected_{detail::TextSet(lists.list(ListKind::Authors).selected.texts()),
+                detail::TextSet(lists.list(ListKind::Categories).selected.texts()),
+                detail::TextSet(lists.list(ListKind::Publishers).selected.texts()),
+                detail::TextSet(lists.list(ListKind::Location).selected.texts())} {}
 
 bool FilterSet::passes(const CatalogRecord& record) const {
   for (const ListKind kind : kListKinds) {

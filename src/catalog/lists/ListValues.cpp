@@ -71,9 +71,7 @@ MergeOutcome mergeListValues(const CatalogFile& catalog, PickLists& lists) {
   std::array<int, kFieldCount> slotOfField;
   slotOfField.fill(-1);
   for (const ListKind kind : kListKinds) {
-    const SortedTextList& items = lists.list(kind).items;
-    held.emplace_back(static_cast<std::size_t>(items.count()));
-    for (const std::string& item : items.texts()) held.back().insert(item);
+    held.emplace_back(lists.list(kind).items.texts());
     slotOfField[static_cast<std::size_t>(fieldIndex(fieldOfList(kind)))] = slotOf(kind);
   }
 

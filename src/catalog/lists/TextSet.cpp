@@ -19,6 +19,10 @@ std::uint32_t offsetOfSlot(std::uint64_t slot) { return static_cast<std::uint32_
 
 TextSet::TextSet(std::size_t expected) : slots_(std::bit_ceil(2 * expected + 16)) {}
 
+TextSet::TextSet(std::span<const std::string> texts) : TextSet(texts.size()) {
+  for (const std::string& text : texts) (void)insert(text);
+}
+
 std::string_view TextSet::textAt(std::uint32_t offset) const {
   std::uint32_t size;
   std::memcpy(&size, texts_.data() + offset, sizeof size);

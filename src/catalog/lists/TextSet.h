@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class TextSet {
  public:
   // An empty set with room for about `expected` texts before it grows.
   explicit TextSet(std::size_t expected);
+  // A set holding copies of `texts`.
+  explicit TextSet(std::span<const std::string> texts);
 
   // True when `text` was not in the set; a copy of it is from now on.
   bool insert(std::string_view text);
