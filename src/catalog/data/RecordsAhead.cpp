@@ -64,7 +64,7 @@ class PartDecoder {
   // The first place in [from, to), within kSearchBytes of `from`, where kTrustedRun
   // records in a row read cleanly.
   const std::uint8_t* trustedStart(const std::uint8_t* from, const std::uint8_t* to) const {
-    const std::uint8_t* last = std::min(to, from + std::min<std::size_t>(kSearchBytes, static_cast<std::size_t>(to - from)));
+    const std::uint8_t* last = from + std::min<std::size_t>(kSearchBytes, static_cast<std::size_t>(to - from));
     for (const std::uint8_t* p = from; p < last; ++p)
       if (readsCleanly(p)) return p;
     return nullptr;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <mutex>
 #include <cstdint>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -127,7 +127,7 @@ void runOnNewThreads(std::size_t parts, const std::function<void(std::size_t par
 
 std::size_t partsFor(std::size_t size, std::size_t minimumPart) {
   const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t worth = minimumPart == 0 ? kMostParts : size / minimumPart;
+  const std::size_t worth = size / std::max<std::size_t>(minimumPart, 1);
   return std::clamp<std::size_t>(worth, 1, std::min(processors, kMostParts));
 }
 
