@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -25,11 +26,12 @@ TEST(ParallelPartsTest, EveryPartRunsOnceWhateverTheJobsAndWhoeverStartsThem) {
   other.join();
 }
 
-TEST(ParallelPartsTest, PartsAreSplitOnlyWhereTheyAreWorthAThread) {
+TEST(ParallelPartsTest, PartsAreSplitOnlyWhereTheyAreWorthAThreadAndNeverPastTheProcessors) {
   EXPECT_EQ(platform::partsFor(0, 100), 1u);
   EXPECT_EQ(platform::partsFor(150, 100), 1u);
-  EXPECT_LE(platform::partsFor(std::size_t{1} << 40, 100), 8u);
-  EXPECT_GE(platform::partsFor(std::size_t{1} << 40, 100), 1u);
+  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+  EXPECT_EQ(platform::partsFor(std::size_t{1} << 40, 100), std::min<std::size_t>(processors, 8));
+  EXPECT_EQ(platform::partsFor(300, 100), std::min<std::size_t>(processors, 3));
 }
 
 }  // namespace
